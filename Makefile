@@ -1,0 +1,58 @@
+# Quick start on a fresh Debian 12 machine:
+#   make run    installs what is missing, builds and starts the chapter menu ZAVI0000
+#   make test   installs what is missing, builds and runs every test, benchmark and fuzz corpus
+SHELL := /bin/bash
+PRESET ?= dev
+BUILD := build/$(PRESET)
+FUZZ_SECONDS ?= 10
+
+PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev \
+            libqt6svg6-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev \
+            libbenchmark-dev fonts-ipafont xvfb xauth ccache
+
+.PHONY: all deps configure build run test unit-tests benchmarks fuzz-build fuzz snapshots \
+        test-asan clean
+
+all: build
+
+deps:
+	@scripts/install-deps $(PACKAGES)
+
+configure: deps
+	@if [ ! -f $(BUILD)/build.ninja ]; then cmake --preset $(PRESET); fi
+
+build: configure
+	cmake --build --preset $(PRESET)
+
+run: build
+	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ]; then \
+	    echo "No display found: the chapter menu needs a screen."; \
+	    echo "To run it on a virtual display, use:"; \
+	    echo "    xvfb-run -a $(BUILD)/bin/ZAVI0000"; \
+	    exit 1; \
+	fi
+	$(BUILD)/bin/ZAVI0000
+
+unit-tests: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+
+benchmarks: build
+	scripts/run-benchmarks $(BUILD)
+
+fuzz-build: deps
+	@if [ ! -f build/fuzz/build.ninja ]; then cmake --preset fuzz; fi
+	cmake --build --preset fuzz
+
+fuzz: fuzz-build
+	scripts/fuzz build/fuzz $(FUZZ_SECONDS)
+
+test: unit-tests benchmarks fuzz
+
+snapshots: build
+	scripts/snapshots $(BUILD)
+
+test-asan:
+	$(MAKE) unit-tests PRESET=asan
+
+clean:
+	rm -rf build

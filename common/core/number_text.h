@@ -1,0 +1,56 @@
+#pragma once
+// The suite's number texts: every number that is shown, written to a file or read from the user
+// or a file goes through this module.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zavi {
+
+// Short number form (also called the general numeric text).
+//  - 7 significant digits for a single-precision value, 15 for a double-precision value;
+//  - fixed notation when the value rounded to those digits has 1e-4 <= |x| < 10^digits,
+//    otherwise E notation with a sign and at least two exponent digits ("1E-05", "1.5E+08");
+//  - no zero before the decimal point (" .0017", "-.5"), no trailing zeros, no trailing point;
+//  - a leading blank for values >= 0 (including zero: " 0"), a minus sign for negative ones.
+// Non-finite values (never produced by checked data) give "*****".
+std::string shortNumber(float value);
+std::string shortNumber(double value);
+
+// The short number form without its leading blank (the shortest decimal text).
+std::string shortestNumber(float value);
+std::string shortestNumber(double value);
+
+// Picture format: "0" a digit always shown, "#" a digit shown only when significant, "." the
+// decimal point, "E+"/"E-"/"e+"/"e-" an exponent ("E+" always shows its sign, "E-" only a minus),
+// followed by its own 0/# digits; any other character is copied. Integer digits beyond the
+// picture are all shown; the value is rounded half away from zero to the digits shown, from its
+// 7 (float) or 15 (double) significant-digit decimal text. A mantissa that rounds up to 10 is
+// renormalised (9.9996 in "0.000E+#0" gives "1.000E+1"). Negative results get a leading "-".
+// Examples: 123.4 in "0.000E-#0" -> "1.234E2"; 0.005 in "0.000E+#0" -> "5.000E-3";
+// 1.5 in "#####0.000" -> "1.500"; 0.25 in "#.##" -> ".25".
+std::string formatPicture(double value, std::string_view picture);
+std::string formatPicture(float value, std::string_view picture);
+
+// Lenient reading of the leading number of a text: leading blanks (space, tab) are skipped, then
+// [sign] digits [. digits] [E|e [sign] digits] is read in the C locale; whatever follows is
+// ignored. An empty or non-numeric text reads as 0. "inf", "nan" and "0x10" are not numbers
+// ("0x10" reads as 0). A number too large for a double reads as +/-infinity.
+double readLeadingNumber(std::string_view text);
+
+// True when the text starts (after blanks) with something readLeadingNumber takes as a number.
+bool hasLeadingNumber(std::string_view text);
+
+// Round to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+double roundHalfEven(double value);
+
+// Integer conversions with rounding half to even. Out of range or non-finite gives nullopt.
+std::optional<std::int16_t> toInt16(double value);
+std::optional<std::int32_t> toInt32(double value);
+
+// A 32-bit float from a double; nullopt when the value is not finite or beyond the float range.
+std::optional<float> toFloat32(double value);
+
+}  // namespace zavi

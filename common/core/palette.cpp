@@ -1,0 +1,34 @@
+#include "common/core/palette.h"
+
+#include <array>
+#include <cmath>
+
+namespace zavi {
+
+std::optional<Rgb> Rgb::fromColorValue(double value) {
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    const double rounded = std::nearbyint(value);
+    if (rounded < 0 || rounded > 0xFFFFFF) {
+        return std::nullopt;
+    }
+    const auto packed = static_cast<std::uint32_t>(rounded);
+    return Rgb{static_cast<std::uint8_t>(packed & 0xFF), static_cast<std::uint8_t>((packed >> 8) & 0xFF),
+               static_cast<std::uint8_t>((packed >> 16) & 0xFF)};
+}
+
+Rgb PaletteColor(int n) {
+    static constexpr std::array<Rgb, 16> palette{{
+        {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
+        {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
+        {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
+        {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+    }};
+    if (n < 0 || n >= static_cast<int>(palette.size())) {
+        return kBlack;
+    }
+    return palette[static_cast<std::size_t>(n)];
+}
+
+}  // namespace zavi

@@ -1,0 +1,30 @@
+#pragma once
+// A recorded surface written to an image or document file, or printed.
+
+#include <QSize>
+#include <QString>
+
+#include "common/core/recorded_surface.h"
+
+class QPrinter;
+class QWidget;
+
+namespace zavi {
+
+enum class ExportFormat { Png, Svg, Pdf };
+
+// The format named by a file's suffix (png, svg, pdf; any case); nullopt for others.
+std::optional<ExportFormat> exportFormatForPath(const QString& path);
+
+// Writes the surface at the given size in pixels (for PDF: points, the page is the picture).
+// False when the file cannot be written or its suffix names no format.
+bool exportSurface(const RecordedSurface& surface, const QString& path, QSize size);
+
+// Prints the surface once per copy, as large as the page allows with its proportions kept.
+void printSurface(const RecordedSurface& surface, QPrinter& printer);
+
+// The platform's print dialog (which offers printing to a PDF file), then the print. False when
+// the user cancelled.
+bool printSurfaceWithDialog(const RecordedSurface& surface, QWidget* parent);
+
+}  // namespace zavi
