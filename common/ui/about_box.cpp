@@ -7,28 +7,18 @@
 #include "common/ui/application.h"
 #include "common/ui/messages.h"
 #include "common/ui/program_launcher.h"
+#include "common/ui/widget_helpers.h"
 
 namespace zavi {
 
 namespace {
-
-QLabel* placedLabel(QWidget* parent, const char* name, const QRect& place, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
 
 // One half of the etched separator across the box.
 void separatorLine(QWidget* parent, const char* name, int y, int height, const QColor& color) {
     auto* line = new QFrame(parent);
     line->setObjectName(QString::fromLatin1(name));
     line->setGeometry(8, y, 375, height);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, color);
-    line->setPalette(palette);
+    setBackgroundColor(line, color);
 }
 
 }  // namespace
@@ -46,23 +36,20 @@ AboutBox::AboutBox(const ProgramIdentity& program, ProgramLauncher& launcher, Me
     auto* icon = new QLabel(this);
     icon->setObjectName("picIcon");
     icon->setGeometry(16, 16, 36, 36);
-    icon->setAutoFillBackground(true);
-    QPalette grey = icon->palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    icon->setPalette(grey);
+    setBackgroundColor(icon, QColor(192, 192, 192));
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(suiteIcon().pixmap(32, 32));
 
-    QLabel* title = placedLabel(this, "lblTitle", QRect(72, 16, 273, 32),
-                                QString::fromUtf8(std::string(program.title)));
+    QLabel* title = placedLabel(this, "lblTitle", toQString(program.title), QRect(72, 16, 273, 32));
     QFont titleFont = title->font();
     titleFont.setPixelSize(24);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    placedLabel(this, "lblVersion", QRect(70, 52, 273, 15),
-                QString::fromUtf8(versionBoxVersionLine(program)));
-    QLabel* description = placedLabel(this, "lblDescription", QRect(70, 75, 273, 78),
-                                      QString::fromUtf8(versionBoxDescription(program)));
+    placedLabel(this, "lblVersion", toQString(versionBoxVersionLine(program)),
+                QRect(70, 52, 273, 15));
+    QLabel* description = placedLabel(this, "lblDescription",
+                                      toQString(versionBoxDescription(program)),
+                                      QRect(70, 75, 273, 78));
     description->setWordWrap(true);
 
     separatorLine(this, "Line1_1", 162, 1, QColor(128, 128, 128));

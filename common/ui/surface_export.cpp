@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
@@ -110,6 +111,31 @@ bool printSurfaceWithDialog(const RecordedSurface& surface, QWidget* parent) {
         return false;
     }
     printSurface(surface, printer);
+    return true;
+}
+
+bool printWindowImage(QWidget& window) {
+    const QPixmap image = window.grab();
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, &window);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    QPainter painter(&printer);
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    // The window's pixels at 96 per inch, as on its screen.
+    const double scale = printer.resolution() / 96.0;
+    QSizeF size(image.width() * scale, image.height() * scale);
+    if (size.width() > page.width() || size.height() > page.height()) {
+        size.scale(page.size(), Qt::KeepAspectRatio);
+    }
+    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    for (int copy = 0; copy < copies; ++copy) {
+        if (copy > 0) {
+            printer.newPage();
+        }
+        painter.drawPixmap(QRectF(QPointF(0, 0), size), image, QRectF(image.rect()));
+    }
     return true;
 }
 

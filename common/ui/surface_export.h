@@ -27,4 +27,9 @@ void printSurface(const RecordedSurface& surface, QPrinter& printer);
 // the user cancelled.
 bool printSurfaceWithDialog(const RecordedSurface& surface, QWidget* parent);
 
+// Prints the window's current image with its visible controls, once per copy, at its own size
+// on the page (smaller when the page is smaller), after the platform's print dialog. False when
+// the user cancelled.
+bool printWindowImage(QWidget& window);
+
 }  // namespace zavi

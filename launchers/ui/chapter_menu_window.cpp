@@ -15,26 +15,18 @@
 #include "common/ui/messages.h"
 #include "common/ui/program_launcher.h"
 #include "common/ui/standard_menus.h"
+#include "common/ui/widget_helpers.h"
 
 namespace zavi {
 
 namespace {
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QLabel* placedLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
+QLabel* styledLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
                     const QColor& color, const QRect& place,
                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
+    QLabel* label = placedLabel(parent, name, text, place, alignment);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    label->setGeometry(place);
-    label->setAlignment(alignment);
+    setTextColor(label, color);
     return label;
 }
 
@@ -55,29 +47,23 @@ const QString kPGothic = QString::fromUtf8("ＭＳ Ｐゴシック");
 ChapterMenuWindow::ChapterMenuWindow(LauncherServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
     setObjectName("ZaviMnu0");
-    setWindowTitle(fromUtf8(services_.identity.title));
+    setWindowTitle(toQString(services_.identity.title));
 
     auto* area = new QWidget(this);
     area->setObjectName("ZaviMnu0Area");
     area->setFixedSize(640, 440);
-    area->setAutoFillBackground(true);
-    QPalette blue = area->palette();
-    blue.setColor(QPalette::Window, QColor(0, 0, 255));
-    area->setPalette(blue);
+    setBackgroundColor(area, QColor(0, 0, 255));
     setCentralWidget(area);
 
-    placedLabel(area, "Label3", QString::fromUtf8("ＺＡＶＩ"), windowsFont(kMincho, 20.25, true, true),
+    styledLabel(area, "Label3", QString::fromUtf8("ＺＡＶＩ"), windowsFont(kMincho, 20.25, true, true),
                 QColor(255, 0, 255), QRect(48, 8, 96, 32));
-    placedLabel(area, "Label4", QString::fromUtf8("：ヨルクス　Ｗｉｎｄｏｗｓ用プログラム"),
+    styledLabel(area, "Label4", QString::fromUtf8("：ヨルクス　Ｗｉｎｄｏｗｓ用プログラム"),
                 windowsFont(kMincho, 14.25, true), Qt::white, QRect(144, 12, 480, 24));
 
     auto* frame = new QFrame(area);
     frame->setObjectName("Shape1");
     frame->setGeometry(44, 44, 545, 218);
-    frame->setAutoFillBackground(true);
-    QPalette green = frame->palette();
-    green.setColor(QPalette::Window, QColor(192, 255, 192));
-    frame->setPalette(green);
+    setBackgroundColor(frame, QColor(192, 255, 192));
 
     list_ = new QListWidget(area);
     list_->setObjectName("SENTAKU");
@@ -87,13 +73,13 @@ ChapterMenuWindow::ChapterMenuWindow(LauncherServices services, QWidget* parent)
     list_->installEventFilter(this);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { chooseSelectedLine(); });
 
-    placedLabel(area, "Label1_0",
+    styledLabel(area, "Label1_0",
                 QString::fromUtf8("【プログラム選択】　マウスで選択し、[RETURN]キーまたは"),
                 windowsFont(kPGothic, 15.75), Qt::white, QRect(48, 272, 537, 24));
-    placedLabel(area, "Label1_1", QString::fromUtf8("ダブルクリックで決定してください。"),
+    styledLabel(area, "Label1_1", QString::fromUtf8("ダブルクリックで決定してください。"),
                 windowsFont(kPGothic, 15.75), Qt::white, QRect(48, 296, 537, 24),
                 Qt::AlignRight | Qt::AlignTop);
-    placedLabel(area, "Label2", QString::fromUtf8("ＺＡＶＩ"), windowsFont(kMincho, 60, true, true),
+    styledLabel(area, "Label2", QString::fromUtf8("ＺＡＶＩ"), windowsFont(kMincho, 60, true, true),
                 QColor(255, 255, 0), QRect(344, 344, 296, 89));
 
     QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));

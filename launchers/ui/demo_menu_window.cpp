@@ -11,15 +11,12 @@
 #include "common/ui/japanese_fonts.h"
 #include "common/ui/messages.h"
 #include "common/ui/program_launcher.h"
+#include "common/ui/widget_helpers.h"
 #include "launchers/core/demo_menu.h"
 
 namespace zavi {
 
 namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QFrame* shape(QWidget* parent, const char* name, const QRect& place, const QColor& fill) {
     auto* frame = new QFrame(parent);
@@ -30,16 +27,6 @@ QFrame* shape(QWidget* parent, const char* name, const QRect& place, const QColo
     return frame;
 }
 
-void colorLabel(QLabel* label, const QColor& text, const QColor& background = QColor()) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, text);
-    if (background.isValid()) {
-        label->setAutoFillBackground(true);
-        palette.setColor(QPalette::Window, background);
-    }
-    label->setPalette(palette);
-}
-
 const QString kGothic = QString::fromUtf8("ＭＳ ゴシック");
 
 }  // namespace
@@ -47,7 +34,7 @@ const QString kGothic = QString::fromUtf8("ＭＳ ゴシック");
 DemoMenuWindow::DemoMenuWindow(LauncherServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
     setObjectName("ZV02Mu00");
-    setWindowTitle(fromUtf8(services_.identity.title));
+    setWindowTitle(toQString(services_.identity.title));
 
     auto* area = new QWidget(this);
     area->setFixedSize(632, 380);
@@ -60,11 +47,11 @@ DemoMenuWindow::DemoMenuWindow(LauncherServices services, QWidget* parent)
     heading->setObjectName("Label0");
     heading->setFont(windowsFont(kGothic, 15.75));
     heading->setAlignment(Qt::AlignCenter);
-    colorLabel(heading, Qt::black, QColor(0, 255, 0));
+    setBackgroundColor(heading, QColor(0, 255, 0));
     heading->setGeometry(176, 48, 288, 24);
 
     for (const DemoChoice& choice : kDemoChoices) {
-        auto* label = new ClickableLabel(fromUtf8(choice.label), area);
+        auto* label = new ClickableLabel(toQString(choice.label), area);
         label->setObjectName(QStringLiteral("Label%1").arg(choice.number));
         label->setFont(windowsFont(kGothic, 12));
         label->setCursor(Qt::PointingHandCursor);
@@ -77,7 +64,8 @@ DemoMenuWindow::DemoMenuWindow(LauncherServices services, QWidget* parent)
     auto* prompt = new QLabel(QString::fromUtf8("任意の番号を入力して下さい"), area);
     prompt->setObjectName("Label11");
     prompt->setFont(windowsFont(kGothic, 14.25));
-    colorLabel(prompt, QColor(0, 0, 255), QColor(0, 255, 0));
+    setTextColor(prompt, QColor(0, 0, 255));
+    setBackgroundColor(prompt, QColor(0, 255, 0));
     prompt->setGeometry(112, 328, 272, 24);
 
     number_ = new QLineEdit(area);
@@ -87,7 +75,7 @@ DemoMenuWindow::DemoMenuWindow(LauncherServices services, QWidget* parent)
 
     auto* corner = new QLabel(QStringLiteral("ZAVI0200 MENU"), area);
     corner->setObjectName("Label12");
-    colorLabel(corner, QColor(255, 0, 0));
+    setTextColor(corner, QColor(255, 0, 0));
     corner->setAlignment(Qt::AlignRight | Qt::AlignTop);
     corner->setGeometry(464, 16, 127, 20);
 
@@ -100,7 +88,7 @@ DemoMenuWindow::DemoMenuWindow(LauncherServices services, QWidget* parent)
         if (choice.menuEntry.empty()) {
             continue;
         }
-        QAction* entry = run->addAction(fromUtf8(choice.menuEntry));
+        QAction* entry = run->addAction(toQString(choice.menuEntry));
         entry->setObjectName(QStringLiteral("mnuRun%1").arg(choice.number));
         connect(entry, &QAction::triggered, this, [this, n = choice.number] { Choose(n); });
     }
@@ -125,11 +113,11 @@ void DemoMenuWindow::Choose(int choice) {
         return;
     }
     const DemoChoice& entry = kDemoChoices[static_cast<std::size_t>(choice - 1)];
-    const QString path = resolveProgram(fromUtf8(entry.program));
+    const QString path = resolveProgram(toQString(entry.program));
     if (path.isEmpty()) {
         services_.messages.show(
-            this, QString::fromUtf8("「") + fromUtf8(entry.label) + QString::fromUtf8("」のプログラムがありません"),
-            MessageIcon::Warning, fromUtf8(services_.identity.title));
+            this, QString::fromUtf8("「") + toQString(entry.label) + QString::fromUtf8("」のプログラムがありません"),
+            MessageIcon::Warning, toQString(services_.identity.title));
         return;
     }
     services_.launcher.start(path);  // other start failures are not reported
