@@ -52,6 +52,11 @@ void BM_ReplayTenThousandOperationsFullHd(benchmark::State& state) {
     zavi::RecordedSurface surface(640, 480, zavi::qtFontMetrics());
     recordLargeChart(surface);
     QImage image(1920, 1080, QImage::Format_RGB32);
+    {
+        // The first paint loads the fonts; that is start-up, not repaint.
+        QPainter warmUp(&image);
+        zavi::paintSurface(warmUp, surface, QRectF(0, 0, 1920, 1080));
+    }
     for (auto _ : state) {
         QPainter painter(&image);
         zavi::paintSurface(painter, surface, QRectF(0, 0, 1920, 1080));

@@ -122,6 +122,11 @@ void paintSurface(QPainter& painter, const RecordedSurface& surface, const QRect
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 
+    // Consecutive texts nearly always share their font: build it once.
+    std::optional<FontSpec> currentFont;
+    QFont font;
+    double ascent = 0;
+
     for (const SurfaceOp& op : surface.operations()) {
         const DeviceMapping mapping(op.scale, target);
         switch (op.kind) {
@@ -185,13 +190,17 @@ void paintSurface(QPainter& painter, const RecordedSurface& surface, const QRect
                 }
                 // The text keeps the layout it was measured with at the reference size and is
                 // scaled as a whole.
-                const QFont font = toQFont(op.font);
+                if (currentFont != op.font) {
+                    currentFont = op.font;
+                    font = toQFont(op.font);
+                    ascent = QFontMetricsF(font).ascent();
+                }
                 painter.save();
                 painter.translate(corner);
                 painter.scale(zoom, zoom);
                 painter.setFont(font);
                 painter.setPen(toQColor(op.color));
-                painter.drawText(QPointF(0, QFontMetricsF(font).ascent()),
+                painter.drawText(QPointF(0, ascent),
                                  QString::fromStdString(op.text));
                 painter.restore();
                 break;
