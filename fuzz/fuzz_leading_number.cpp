@@ -130,9 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (bar != std::string_view::npos) {
         const std::string_view picture = input.substr(bar + 1, 64);
-        const std::string out = zavi::formatPicture(x, picture);
-        check(out != "*****" || picture.find("*****") != std::string_view::npos);
-        (void)zavi::formatPicture(static_cast<float>(x), picture);
+        // Any picture: the literals, at most 309 integer digits, a sign and the exponent.
+        check(zavi::formatPicture(x, picture).size() <= picture.size() + 320);
+        check(zavi::formatPicture(static_cast<float>(x), picture).size() <= picture.size() + 320);
     }
     return 0;
 }

@@ -173,7 +173,9 @@ struct Picture {
     bool hasPlaceholders = false;
 };
 
-bool isDigitPlaceholder(char c) { return c == '0' || c == '#'; }
+bool isDigitPlaceholder(char c) {
+    return c == '0' || c == '#';
+}
 
 std::size_t placeholderRun(std::string_view text, std::size_t from) {
     std::size_t i = from;
@@ -335,8 +337,12 @@ std::string formatPictureOf(T value, std::string_view picture, int significant) 
     return formatWith(toDecimal(value, significant), p);
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The accepted leading number of a text, split into its parts.
 struct NumberSyntax {
@@ -452,9 +458,13 @@ double convertNumber(const NumberSyntax& s) {
 
 }  // namespace
 
-std::string shortNumber(float value) { return shortForm(value, kFloatDigits); }
+std::string shortNumber(float value) {
+    return shortForm(value, kFloatDigits);
+}
 
-std::string shortNumber(double value) { return shortForm(value, kDoubleDigits); }
+std::string shortNumber(double value) {
+    return shortForm(value, kDoubleDigits);
+}
 
 std::string shortestNumber(float value) {
     std::string text = shortNumber(value);
@@ -485,7 +495,9 @@ double readLeadingNumber(std::string_view text) {
     return s.found ? convertNumber(s) : 0.0;
 }
 
-bool hasLeadingNumber(std::string_view text) { return scanNumber(text).found; }
+bool hasLeadingNumber(std::string_view text) {
+    return scanNumber(text).found;
+}
 
 double roundHalfEven(double value) {
     // By hand rather than std::nearbyint so that the result does not depend on the

@@ -142,9 +142,13 @@ EncodeResult encodeCp932(std::string_view utf8) {
     return r;
 }
 
-bool startsWithUtf8Bom(std::string_view bytes) { return bytes.substr(0, 3) == "\xEF\xBB\xBF"; }
+bool startsWithUtf8Bom(std::string_view bytes) {
+    return bytes.substr(0, 3) == "\xEF\xBB\xBF";
+}
 
-bool isValidUtf8(std::string_view bytes) { return firstInvalidUtf8(bytes) == bytes.size(); }
+bool isValidUtf8(std::string_view bytes) {
+    return firstInvalidUtf8(bytes) == bytes.size();
+}
 
 std::u32string toCodePoints(std::string_view utf8) {
     std::u32string out;

@@ -34,9 +34,9 @@ TEST(ShortNumber, SinglePrecision) {
         // 0.0001f is 9.99999975E-05 exactly but 1.000000E-04 at 7 digits: fixed notation.
         {"1e-4 switch uses the rounded value", 0.0001f, " .0001"},
         {"just below 1e-4", 9.99999e-5f, " 9.99999E-05"},
-        {"largest fixed", 1234567.4f, " 1234567"},           // 1.234567E+06
-        {"10^7 switch", 12345678.0f, " 1.234568E+07"},       // 1.234568E+07
-        {"rounds up to 10^7", 9999999.6f, " 1E+07"},         // float 10000000
+        {"largest fixed", 1234567.4f, " 1234567"},            // 1.234567E+06
+        {"10^7 switch", 12345678.0f, " 1.234568E+07"},        // 1.234568E+07
+        {"rounds up to 10^7", 9999999.6f, " 1E+07"},          // float 10000000
         {"float of 2^24 + 1", 16777217.0f, " 1.677722E+07"},  // float 16777216
         {"float 2.675", 2.675f, " 2.675"},                    // 2.675000E+00
         {"largest float", FLT_MAX, " 3.402823E+38"},          // 3.402823E+38
@@ -122,8 +122,7 @@ TEST(FormatPicture, Pictures) {
         // 2.675f is 2.67499995...: its 7-digit text 2.675000 rounds up.
         {"2.675 single", static_cast<double>(2.675f), true, "0.00", "2.68"},
         // The same float seen as a double keeps 15 digits (2.67499995231628) and rounds down.
-        {"2.675f through the double overload", static_cast<double>(2.675f), false, "0.00",
-         "2.67"},
+        {"2.675f through the double overload", static_cast<double>(2.675f), false, "0.00", "2.67"},
         {"carry into a new digit", 99.995, false, "##0.00", "100.00"},
         {"carry from the first decimal", 9.96, false, "0.0", "10.0"},
         {"tiny negative rounds to zero, no minus", -0.0004, false, "0.000", "0.000"},
@@ -138,8 +137,7 @@ TEST(FormatPicture, Pictures) {
         {"exponent, negative value", -123.4, false, "0.000E+#0", "-1.234E+2"},
         {"exponent of zero", 0.0, false, "0.000E+#0", "0.000E+0"},
         {"mantissa renormalised", 9.9996, false, "0.000E+#0", "1.000E+1"},
-        {"mantissa renormalised, negative exponent", 0.00099996, false, "0.000E+#0",
-         "1.000E-3"},
+        {"mantissa renormalised, negative exponent", 0.00099996, false, "0.000E+#0", "1.000E-3"},
         {"mantissa renormalised, negative value", -9.99999, false, "0.00E+#0", "-1.00E+1"},
         {"two-digit exponent", 1.5e-12, false, "0.00E+#0", "1.50E-12"},
         {"three-digit exponent", 1e100, false, "0.000E+#0", "1.000E+100"},
@@ -206,15 +204,14 @@ TEST(ReadLeadingNumber, LenientReading) {
         {"largest double", "1.7976931348623157e308", DBL_MAX, true},
         // The 15-digit text of DBL_MAX lies beyond DBL_MAX + half an ulp.
         {"15-digit text of the largest double", "1.79769313486232E+308", inf, true},
-        {"smallest subnormal", "4.9406564584124654e-324",
-         std::numeric_limits<double>::denorm_min(), true},
-        {"rounds up to the smallest subnormal", "3e-324",
-         std::numeric_limits<double>::denorm_min(), true},
+        {"smallest subnormal", "4.9406564584124654e-324", std::numeric_limits<double>::denorm_min(),
+         true},
+        {"rounds up to the smallest subnormal", "3e-324", std::numeric_limits<double>::denorm_min(),
+         true},
         {"rounds down to zero", "2e-324", 0.0, true},
         {"huge exponent", "1e99999999999999999999999", inf, true},
         {"leading zeros then big exponent", "0." + std::string(400, '0') + "1e401", 1.0, true},
-        {"long integer then negative exponent", "1" + std::string(1000, '0') + "e-1000", 1.0,
-         true},
+        {"long integer then negative exponent", "1" + std::string(1000, '0') + "e-1000", 1.0, true},
         // 2^53 + 1 is halfway between 2^53 and 2^53 + 2: ties to even gives 2^53, but a
         // nonzero digit far beyond the 800th puts it above the tie.
         {"exact tie", "9007199254740993", 9007199254740992.0, true},
@@ -257,8 +254,16 @@ TEST(Rounding, HalfToEven) {
         double value;
         double expected;
     } cases[] = {
-        {2.5, 2.0},   {3.5, 4.0},   {-2.5, -2.0}, {-3.5, -4.0}, {0.5, 0.0},
-        {1.5, 2.0},   {2.4999, 2.0}, {2.5001, 3.0}, {-0.7, -1.0}, {998.5, 998.0},
+        {2.5, 2.0},
+        {3.5, 4.0},
+        {-2.5, -2.0},
+        {-3.5, -4.0},
+        {0.5, 0.0},
+        {1.5, 2.0},
+        {2.4999, 2.0},
+        {2.5001, 3.0},
+        {-0.7, -1.0},
+        {998.5, 998.0},
         // floor(x + 0.5) would give 1 here: 0.49999999999999994 + 0.5 rounds to 1.
         {0.49999999999999994, 0.0},
         {4503599627370497.0, 4503599627370497.0},  // 2^52 + 1, already an integer

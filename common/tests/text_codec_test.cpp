@@ -185,8 +185,8 @@ TEST(Utf8, Validity) {
 TEST(Utf8, CodePointsReplaceEachInvalidByte) {
     EXPECT_EQ(toCodePoints("a\xCE\xB7"), U"a\u03B7");
     EXPECT_EQ(toCodePoints("\xF0\x9F\x98\x80"), U"\U0001F600");
-    EXPECT_EQ(toCodePoints("a\xE3\x81"), U"a\uFFFD\uFFFD");           // truncated: two bytes
-    EXPECT_EQ(toCodePoints("\xC0\xAFx"), U"\uFFFD\uFFFDx");           // overlong
+    EXPECT_EQ(toCodePoints("a\xE3\x81"), U"a\uFFFD\uFFFD");          // truncated: two bytes
+    EXPECT_EQ(toCodePoints("\xC0\xAFx"), U"\uFFFD\uFFFDx");          // overlong
     EXPECT_EQ(toCodePoints("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");  // surrogate
     EXPECT_EQ(toCodePoints("\x82\xA0"), U"\uFFFD\uFFFD");
 }
@@ -200,7 +200,8 @@ TEST(Utf8, EncodeOneCodePoint) {
     EXPECT_EQ(toUtf8(0xD800), "\xEF\xBF\xBD");    // not a character: U+FFFD
     EXPECT_EQ(toUtf8(0x110000), "\xEF\xBF\xBD");  // beyond Unicode: U+FFFD
     for (char32_t cp : {0x7Fu, 0x80u, 0x7FFu, 0x800u, 0xFFFFu, 0x10000u, 0x10FFFFu}) {
-        EXPECT_EQ(toCodePoints(toUtf8(cp)), std::u32string(1, cp)) << static_cast<std::uint32_t>(cp);
+        EXPECT_EQ(toCodePoints(toUtf8(cp)), std::u32string(1, cp))
+            << static_cast<std::uint32_t>(cp);
     }
 }
 
@@ -217,9 +218,8 @@ TEST(GridColumns, SingleByteCharactersTakeOneColumn) {
         char32_t codePoint;
         int columns;
     } cases[] = {
-        {0x0000, 2}, {0x0001, 1}, {U'A', 1},    {0x007F, 1}, {0x0080, 2},
-        {0x00A5, 2}, {0x03B7, 2}, {0x3000, 2},  {0xFF60, 2}, {0xFF61, 1},
-        {0xFF9F, 1}, {0xFFA0, 2}, {0x20AC, 2},  {0x1F600, 2},
+        {0x0000, 2}, {0x0001, 1}, {U'A', 1},   {0x007F, 1}, {0x0080, 2}, {0x00A5, 2}, {0x03B7, 2},
+        {0x3000, 2}, {0xFF60, 2}, {0xFF61, 1}, {0xFF9F, 1}, {0xFFA0, 2}, {0x20AC, 2}, {0x1F600, 2},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(gridColumns(c.codePoint), c.columns)
