@@ -71,17 +71,15 @@ void BM_OrderTies(benchmark::State& state) {
 BENCHMARK(BM_OrderTies)->Arg(400)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_ExpandCountedFailures(benchmark::State& state) {
-    timeStep(state, sortedData(400), [](ReliabilityDataSet& d) {
-        benchmark::DoNotOptimize(expandCountedFailures(d));
-    });
+    timeStep(state, sortedData(400),
+             [](ReliabilityDataSet& d) { benchmark::DoNotOptimize(expandCountedFailures(d)); });
 }
 BENCHMARK(BM_ExpandCountedFailures)->Unit(benchmark::kMicrosecond);
 
 // The whole preparation: totals, sort, merge, tie ordering, ranking method, expansion.
 void BM_PrepareForRanking(benchmark::State& state) {
-    timeStep(state, tiedData(), [](ReliabilityDataSet& d) {
-        benchmark::DoNotOptimize(prepareForRanking(d));
-    });
+    timeStep(state, tiedData(),
+             [](ReliabilityDataSet& d) { benchmark::DoNotOptimize(prepareForRanking(d)); });
 }
 BENCHMARK(BM_PrepareForRanking)->Unit(benchmark::kMicrosecond);
 

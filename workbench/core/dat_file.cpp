@@ -1,0 +1,373 @@
+#include "workbench/core/dat_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "common/core/number_text.h"
+#include "common/core/text_codec.h"
+#include "workbench/core/file_io.h"
+
+namespace zavi {
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Control characters have no place in a field; TAB counts as a blank between fields only.
+bool isControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// 1-based number of the line that holds byte `offset` (line ends: LF, CR LF or CR).
+int lineOfOffset(std::string_view bytes, std::size_t offset) {
+    int line = 1;
+    for (std::size_t i = 0; i < offset && i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) {
+            ++line;
+        }
+    }
+    return line;
+}
+
+// Splits UTF-8 text into lines at LF, CR LF or CR. A line end after the last line does not
+// start another line.
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    }
+    return lines;
+}
+
+struct Field {
+    std::string_view text;
+    bool quoted = false;
+};
+
+// The comma-separated fields of a line; nullopt for a quotation mark that does not close, text
+// after a closing quotation mark, a quotation mark inside an unquoted field or a control
+// character inside a field.
+std::optional<std::vector<Field>> splitFields(std::string_view line) {
+    std::vector<Field> fields;
+    std::size_t pos = 0;
+    for (;;) {
+        while (pos < line.size() && isBlank(line[pos])) {
+            ++pos;
+        }
+        Field field;
+        if (pos < line.size() && line[pos] == '"') {
+            const std::size_t close = line.find('"', pos + 1);
+            if (close == std::string_view::npos) {
+                return std::nullopt;
+            }
+            field.text = line.substr(pos + 1, close - pos - 1);
+            field.quoted = true;
+            pos = close + 1;
+            while (pos < line.size() && isBlank(line[pos])) {
+                ++pos;
+            }
+        } else {
+            const std::size_t comma = std::min(line.find(',', pos), line.size());
+            field.text = trimBlanks(line.substr(pos, comma - pos));
+            if (field.text.find('"') != std::string_view::npos) {
+                return std::nullopt;
+            }
+            pos = comma;
+        }
+        if (std::any_of(field.text.begin(), field.text.end(), isControl)) {
+            return std::nullopt;
+        }
+        fields.push_back(field);
+        if (pos == line.size()) {
+            return fields;
+        }
+        if (line[pos] != ',') {
+            return std::nullopt;
+        }
+        ++pos;
+    }
+}
+
+// A field that is a number and nothing else: [sign] digits [. digits] [E [sign] digits], with
+// digits on at least one side of the point (blanks around it allowed, also inside quotation
+// marks).
+std::optional<double> numberField(std::string_view text) {
+    text = trimBlanks(text);
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            ++i;
+        }
+        const std::size_t exponentStart = i;
+        while (i < text.size() && isDigit(text[i])) {
+            ++i;
+        }
+        if (i == exponentStart) {
+            return std::nullopt;
+        }
+    }
+    if (i != text.size()) {
+        return std::nullopt;
+    }
+    return readLeadingNumber(text);
+}
+
+// A whole number within 32 bits ("3" or "3.0", not "2.5").
+std::optional<std::int32_t> wholeNumberField(std::string_view text) {
+    const std::optional<double> value = numberField(text);
+    if (!value || roundHalfEven(*value) != *value) {
+        return std::nullopt;
+    }
+    return toInt32(*value);
+}
+
+bool isBlankLine(std::string_view line) {
+    return trimBlanks(line).empty();
+}
+
+DatReadResult failure(DataStatus status, int line) {
+    DatReadResult result;
+    result.status = status;
+    result.errorLine = line;
+    return result;
+}
+
+// The UTF-8 text of a file: CP932, or UTF-8 after a byte-order mark.
+DatReadResult decodeFile(std::string_view bytes, std::string& text) {
+    if (startsWithUtf8Bom(bytes)) {
+        const std::string_view body = bytes.substr(3);
+        if (!isValidUtf8(body)) {
+            // Line ends are ASCII and never part of a multi-byte character.
+            const std::vector<std::string_view> lines = splitLines(body);
+            const auto bad = std::find_if(lines.begin(), lines.end(),
+                                          [](std::string_view line) { return !isValidUtf8(line); });
+            return failure(DataStatus::InvalidEncoding, static_cast<int>(bad - lines.begin()) + 1);
+        }
+        text.assign(body);
+        return {};
+    }
+    DecodeResult decoded = decodeCp932(bytes);
+    if (!decoded.ok) {
+        return failure(DataStatus::InvalidEncoding, lineOfOffset(bytes, decoded.errorOffset));
+    }
+    text = std::move(decoded.text);
+    return {};
+}
+
+bool isSavableText(std::string_view text) {
+    return text.find('"') == std::string_view::npos &&
+           std::none_of(text.begin(), text.end(), isControl);
+}
+
+}  // namespace
+
+DatReadResult parseDatFile(std::string_view bytes) {
+    if (bytes.size() > kMaxDatFileBytes) {
+        return failure(DataStatus::FileTooLarge, 0);
+    }
+    std::string text;
+    if (DatReadResult decoded = decodeFile(bytes, text); decoded.status != DataStatus::Ok) {
+        return decoded;
+    }
+    const std::vector<std::string_view> lines = splitLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() > kMaxDatLineBytes) {
+            return failure(DataStatus::LineTooLong, static_cast<int>(i) + 1);
+        }
+    }
+    if (std::all_of(lines.begin(), lines.end(), isBlankLine)) {
+        return failure(DataStatus::EmptyFile, 0);
+    }
+
+    // Header: heading, title, N, data form. Form 5 is recognised before anything else is
+    // checked: its records have another layout.
+    const std::optional<std::vector<Field>> header = splitFields(lines[0]);
+    if (!header || header->size() != 4) {
+        return failure(DataStatus::BadHeader, 1);
+    }
+    const std::optional<std::int32_t> formNumber = wholeNumberField((*header)[3].text);
+    if (formNumber == 5) {
+        return failure(DataStatus::PairDataFile, 1);
+    }
+    const std::optional<DataForm> form =
+        formNumber ? dataFormFromNumber(*formNumber) : std::nullopt;
+    const std::optional<std::int32_t> declared = wholeNumberField((*header)[2].text);
+    if (!form || !declared || *declared < 0) {
+        return failure(DataStatus::BadHeader, 1);
+    }
+
+    DatReadResult result;
+    result.file.header.timeHeading = std::string((*header)[0].text);
+    result.file.header.title = std::string((*header)[1].text);
+    result.file.header.dataForm = *form;
+    // Blank lines after the last record are no records; a blank line among them is a broken one.
+    std::size_t lastContent = lines.size() - 1;
+    while (isBlankLine(lines[lastContent])) {
+        --lastContent;
+    }
+    const auto n = static_cast<std::size_t>(*declared);
+    if (lastContent > n) {
+        return failure(DataStatus::ExtraRecords, static_cast<int>(n) + 2);
+    }
+    result.file.records.reserve(lastContent);
+    for (std::size_t i = 1; i <= lastContent; ++i) {
+        const int lineNumber = static_cast<int>(i) + 1;
+        const std::optional<std::vector<Field>> fields = splitFields(lines[i]);
+        if (!fields || fields->size() != 3) {
+            return failure(DataStatus::BadRecord, lineNumber);
+        }
+        const std::optional<double> time = numberField((*fields)[0].text);
+        const std::optional<float> time32 = time ? toFloat32(*time) : std::nullopt;
+        const std::optional<std::int32_t> recordCount = wholeNumberField((*fields)[1].text);
+        if (!time32 || !recordCount) {
+            return failure(DataStatus::BadRecord, lineNumber);
+        }
+        result.file.records.push_back(
+            ReliabilityRecord{*time32, *recordCount, std::string((*fields)[2].text)});
+    }
+    if (lastContent < n) {
+        return failure(DataStatus::MissingRecords, static_cast<int>(lastContent) + 2);
+    }
+    return result;
+}
+
+DatReadResult readDatFile(const std::filesystem::path& path) {
+    FileBytes file = readFileBytes(path, kMaxDatFileBytes);
+    if (file.status != DataStatus::Ok) {
+        return failure(file.status, 0);
+    }
+    return parseDatFile(file.bytes);
+}
+
+DataStatus checkFileForEditor(const DatFile& file, DataForm editorForm, CountWidth countWidth) {
+    const int fileForm = static_cast<int>(file.header.dataForm);
+    const int form = static_cast<int>(editorForm);
+    if ((form == 1 && fileForm > 1) || (form == 2 && fileForm > 2)) {
+        for (const ReliabilityRecord& record : file.records) {
+            if (record.count > 1 || (record.mark != ReliabilityDataSet::failureMark &&
+                                     editorForm != DataForm::Censored)) {
+                return DataStatus::FormMismatch;
+            }
+        }
+    }
+    if (editorForm == DataForm::CensoredWithCounts || editorForm == DataForm::Interval) {
+        const std::int32_t limit = maxCount(countWidth);
+        for (const ReliabilityRecord& record : file.records) {
+            if (record.count > limit) {
+                return DataStatus::CountTooLarge;
+            }
+        }
+    }
+    return DataStatus::Ok;
+}
+
+DatWriteResult formatDatFile(const DatHeader& header, std::span<const ReliabilityRecord> records) {
+    DatWriteResult result;
+    if (!isSavableText(header.timeHeading) || !isSavableText(header.title)) {
+        result.status = DataStatus::UnsavableText;
+        return result;
+    }
+    std::string text;
+    text.reserve(64 + records.size() * 24);
+    text += '"';
+    text += header.timeHeading;
+    text += "\",\"";
+    text += header.title;
+    text += "\",";
+    text += std::to_string(records.size());
+    text += ',';
+    text += std::to_string(static_cast<int>(header.dataForm));
+    text += "\r\n";
+    for (const ReliabilityRecord& record : records) {
+        const bool complete = header.dataForm == DataForm::Complete;
+        const bool counted = header.dataForm == DataForm::CensoredWithCounts ||
+                             header.dataForm == DataForm::Interval;
+        const std::string_view mark =
+            complete ? ReliabilityDataSet::failureMark : std::string_view(record.mark);
+        if (!isSavableText(mark)) {
+            result.status = DataStatus::UnsavableText;
+            return result;
+        }
+        if (!std::isfinite(record.time)) {
+            result.status = DataStatus::UnsavableNumber;
+            return result;
+        }
+        text += shortestNumber(record.time);
+        text += ',';
+        text += counted ? std::to_string(record.count) : "1";
+        text += ",\"";
+        text += mark;
+        text += "\"\r\n";
+    }
+    EncodeResult encoded = encodeCp932(text);
+    if (!encoded.ok) {
+        result.status = DataStatus::UnsavableText;
+        return result;
+    }
+    result.bytes = std::move(encoded.bytes);
+    return result;
+}
+
+DataStatus writeDatFile(const std::filesystem::path& path, const DatHeader& header,
+                        std::span<const ReliabilityRecord> records) {
+    const DatWriteResult formatted = formatDatFile(header, records);
+    if (formatted.status != DataStatus::Ok) {
+        return formatted.status;
+    }
+    return writeFileAtomically(path, formatted.bytes);
+}
+
+std::string datSavePath(std::string_view fullPath) {
+    std::string path(fullPath);
+    if (path.find('.') == std::string::npos) {
+        path += ".DAT";
+    }
+    return path;
+}
+
+}  // namespace zavi

@@ -1,0 +1,331 @@
+#include "workbench/core/data_preparation.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace zavi {
+
+namespace {
+
+// Record number i (1-based) of a span of records.
+ReliabilityRecord& at(std::span<ReliabilityRecord> records, int i) {
+    return records[static_cast<std::size_t>(i - 1)];
+}
+
+// Ranges of this many records or fewer are left to the insertion pass.
+constexpr int kInsertionRange = 15;
+
+// Median-of-three partitioning of records 1..n; afterwards every record lies inside the range
+// of 15 or fewer records that it belongs to.
+void partitionRanges(std::span<ReliabilityRecord> r, int n) {
+    std::vector<std::pair<int, int>> pending{{1, n}};
+    while (!pending.empty()) {
+        auto [lo, hi] = pending.back();
+        pending.pop_back();
+        while (hi - lo > kInsertionRange - 1) {
+            const int mid = (lo + hi) / 2;
+            ReliabilityRecord low = std::move(at(r, lo));
+            ReliabilityRecord high = std::move(at(r, hi));
+            ReliabilityRecord middle = std::move(at(r, mid));
+            at(r, mid) = std::move(at(r, lo + 1));
+            if (low.time > high.time) {
+                std::swap(low, high);
+            }
+            if (high.time > middle.time) {
+                std::swap(high, middle);
+            }
+            if (low.time > high.time) {
+                std::swap(low, high);
+            }
+            // Now low <= high <= middle: the smallest goes to lo, the largest to hi and the
+            // median, the pivot, to lo + 1.
+            const float pivot = high.time;
+            at(r, lo) = std::move(low);
+            at(r, hi) = std::move(middle);
+            at(r, lo + 1) = std::move(high);
+
+            int i = lo + 2;
+            int j = hi - 1;
+            while (j >= i) {
+                // The records at hi (>= pivot) and lo + 1 (the pivot) stop these scans; the
+                // bounds only guard against times that do not compare (NaN).
+                while (i < hi && at(r, i).time < pivot) {
+                    ++i;
+                }
+                while (j > lo + 1 && at(r, j).time > pivot) {
+                    --j;
+                }
+                if (j >= i) {
+                    std::swap(at(r, i), at(r, j));
+                }
+                ++i;
+                --j;
+            }
+            std::swap(at(r, j), at(r, lo + 1));
+            if (hi - j < j - lo) {
+                pending.emplace_back(lo, j - 1);
+                lo = j + 1;
+            } else {
+                pending.emplace_back(j + 1, hi);
+                hi = j - 1;
+            }
+        }
+    }
+}
+
+// Straight insertion over records 1..n; equal times keep their order.
+void insertionPass(std::span<ReliabilityRecord> r, int n) {
+    for (int i = 2; i <= n; ++i) {
+        if (!(at(r, i - 1).time > at(r, i).time)) {
+            continue;
+        }
+        ReliabilityRecord saved = std::move(at(r, i));
+        int j = i - 1;
+        while (j >= 1 && at(r, j).time > saved.time) {
+            at(r, j + 1) = std::move(at(r, j));
+            --j;
+        }
+        at(r, j + 1) = std::move(saved);
+    }
+}
+
+enum class TieClass : std::uint8_t { CensorMark, OtherCensored, Failure };
+
+// One pass of the tie ordering over records front..back of a run: first the records marked with
+// exactly the censor mark, then the failure records. Each step of the procedure looks for the
+// first matching record from the front again; the records it passed over have not changed, so
+// the search here resumes where the last one stopped instead, with the same result.
+void orderTail(std::span<ReliabilityRecord> r, std::vector<TieClass>& cls, int first, int front,
+               int back, SortDirection direction, TieRule rule) {
+    auto swapAt = [&](int a, int b) {
+        std::swap(at(r, a).count, at(r, b).count);
+        std::swap(at(r, a).mark, at(r, b).mark);
+        std::swap(cls[static_cast<std::size_t>(a - first)],
+                  cls[static_cast<std::size_t>(b - first)]);
+    };
+    auto classOf = [&](int k) { return cls[static_cast<std::size_t>(k - first)]; };
+    // Moves, one at a time, the first record of the wanted class to the back (then that record
+    // is out of the range and the search goes on at the record swapped in) or to the front.
+    auto moveAll = [&](TieClass wanted, bool toBack) {
+        int k = front;
+        while (front != back) {
+            while (k <= back && classOf(k) != wanted) {
+                ++k;
+            }
+            if (k > back) {
+                return;
+            }
+            if (toBack) {
+                swapAt(k, back);
+                --back;
+            } else {
+                swapAt(k, front);
+                ++front;
+                ++k;
+            }
+        }
+    };
+    moveAll(TieClass::CensorMark, direction == SortDirection::Ascending);
+    moveAll(TieClass::Failure, rule == TieRule::Optimistic);
+}
+
+}  // namespace
+
+DataTotals computeTotals(ReliabilityDataSet& data) {
+    DataTotals t;
+    for (const ReliabilityRecord& record : data.records()) {
+        t.totalCount += record.count;
+        if (isCensored(record, data.censorMark)) {
+            t.expandedSize += 1;
+        } else {
+            t.failureCount += record.count;
+            t.expandedSize += record.count;
+        }
+    }
+    data.totals = t;
+    return t;
+}
+
+RankingMethod chooseRankingMethod(const ReliabilityDataSet& data) {
+    for (const ReliabilityRecord& record : data.records()) {
+        if (isCensored(record, data.censorMark) ||
+            (record.count > 1 && data.dataForm == DataForm::Interval)) {
+            return RankingMethod::CumulativeHazard;
+        }
+    }
+    return RankingMethod::MedianRank;
+}
+
+void normalizeForForm(ReliabilityDataSet& data) {
+    if (data.dataForm != DataForm::Complete && data.dataForm != DataForm::Censored) {
+        return;
+    }
+    for (ReliabilityRecord& record : data.records()) {
+        record.count = 1;
+        if (data.dataForm == DataForm::Complete) {
+            record.mark = ReliabilityDataSet::failureMark;
+        }
+    }
+}
+
+void sortByTime(ReliabilityDataSet& data, int n) {
+    n = std::min(n, data.size());
+    if (n < 2) {
+        return;
+    }
+    const auto records = data.records().first(static_cast<std::size_t>(n));
+    partitionRanges(records, n);
+    insertionPass(records, n);
+    if (data.sortDirection == SortDirection::Descending) {
+        std::reverse(records.begin(), records.end());
+    }
+}
+
+void mergeDuplicates(ReliabilityDataSet& data) {
+    // Each record either joins the first record of its run with the same mark (which the
+    // anchor-by-anchor scan makes the one that absorbs it) or is kept, in order.
+    const auto records = data.records();
+    const std::size_t n = records.size();
+    std::size_t kept = 0;
+    std::size_t keptRunStart = 0;  // first kept record of the current run
+    float runTime = 0.0F;
+    for (std::size_t read = 0; read < n; ++read) {
+        if (read == 0 || !(records[read].time == runTime)) {
+            runTime = records[read].time;
+            keptRunStart = kept;
+        }
+        std::size_t target = keptRunStart;
+        while (target < kept && records[target].mark != records[read].mark) {
+            ++target;
+        }
+        if (target < kept) {
+            // checkCounts keeps the sum within 32 bits; the limit only guards against its omission.
+            const std::int64_t sum =
+                static_cast<std::int64_t>(records[target].count) + records[read].count;
+            records[target].count = static_cast<std::int32_t>(
+                std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                         std::numeric_limits<std::int32_t>::max()));
+        } else {
+            if (kept != read) {
+                records[kept] = std::move(records[read]);
+            }
+            ++kept;
+        }
+    }
+    data.resize(static_cast<int>(kept));
+}
+
+void orderTies(ReliabilityDataSet& data) {
+    const auto r = data.records();
+    const int n = data.size();
+    std::vector<TieClass> cls;
+    int first = 1;
+    while (first <= n) {
+        int last = first;
+        while (last < n && at(r, last + 1).time == at(r, first).time) {
+            ++last;
+        }
+        if (last > first) {
+            cls.clear();
+            for (int k = first; k <= last; ++k) {
+                const ReliabilityRecord& record = at(r, k);
+                cls.push_back(record.mark == data.censorMark        ? TieClass::CensorMark
+                              : isCensored(record, data.censorMark) ? TieClass::OtherCensored
+                                                                    : TieClass::Failure);
+            }
+            // The procedure starts at every record of the run and reworks the rest of it.
+            for (int start = first; start < last; ++start) {
+                orderTail(r, cls, first, start, last, data.sortDirection, data.tieRule);
+            }
+        }
+        first = last + 1;
+    }
+}
+
+DataStatus expandCountedFailures(ReliabilityDataSet& data) {
+    for (const ReliabilityRecord& record : data.records()) {
+        if (record.count < 1) {
+            return DataStatus::InvalidCount;
+        }
+    }
+    const int n = data.size();
+    const DataTotals totals = computeTotals(data);
+    if (totals.expandedSize == n) {
+        return DataStatus::Ok;
+    }
+    if (totals.expandedSize > data.capacity()) {
+        return DataStatus::CapacityExceeded;
+    }
+    const int size = static_cast<int>(totals.expandedSize);
+    data.resize(size);
+    const auto r = data.records();
+    // From the back: every count is at least 1, so no target lies below its source.
+    int target = size;
+    for (int source = n; source >= 1; --source) {
+        ReliabilityRecord record = std::move(at(r, source));
+        if (isCensored(record, data.censorMark)) {
+            at(r, target--) = std::move(record);
+            continue;
+        }
+        for (std::int32_t copy = 0; copy < record.count; ++copy) {
+            at(r, target--) = ReliabilityRecord{record.time, 1, record.mark};
+        }
+    }
+    return DataStatus::Ok;
+}
+
+void swapRecords(ReliabilityDataSet& data, int i, int j, SwapFields fields) {
+    ReliabilityRecord& a = data.record(i);
+    ReliabilityRecord& b = data.record(j);
+    std::swap(a.count, b.count);
+    std::swap(a.mark, b.mark);
+    if (fields == SwapFields::WholeRecord) {
+        std::swap(a.time, b.time);
+    }
+}
+
+DataStatus checkCounts(const ReliabilityDataSet& data) {
+    const std::int32_t limit = maxCount(data.countWidth);
+    std::int64_t sum = 0;
+    bool tooLarge = false;
+    for (const ReliabilityRecord& record : data.records()) {
+        if (record.count < 1) {
+            return DataStatus::InvalidCount;
+        }
+        tooLarge = tooLarge || record.count > limit;
+        sum += record.count;
+    }
+    if (tooLarge) {
+        return DataStatus::CountTooLarge;
+    }
+    if (sum > std::numeric_limits<std::int32_t>::max()) {
+        return DataStatus::InvalidCount;
+    }
+    return DataStatus::Ok;
+}
+
+PreparedData prepareForRanking(ReliabilityDataSet& data) {
+    PreparedData result;
+    result.status = checkCounts(data);
+    if (result.status != DataStatus::Ok) {
+        return result;
+    }
+    computeTotals(data);
+    sortByTime(data, data.size());
+    const bool counted =
+        data.dataForm == DataForm::CensoredWithCounts || data.dataForm == DataForm::Interval;
+    if (counted) {
+        mergeDuplicates(data);
+        orderTies(data);
+    }
+    result.rankingMethod = chooseRankingMethod(data);
+    if (data.dataForm == DataForm::CensoredWithCounts) {
+        result.status = expandCountedFailures(data);
+    }
+    return result;
+}
+
+}  // namespace zavi

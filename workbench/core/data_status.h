@@ -1,0 +1,44 @@
+#pragma once
+// Outcomes of the data set operations, the data file and the clipboard text, and the message
+// each one shows.
+
+#include <string_view>
+
+namespace zavi {
+
+enum class DataStatus {
+    Ok,
+
+    // Data set
+    CapacityExceeded,  // more records than the capacity (Dsize) would hold
+    InvalidCount,      // a count below 1, or counts whose sum does not fit in 32 bits
+    CountTooLarge,     // a count above 32767 in a program with 16-bit counts
+
+    // Reading a data file
+    FileNotFound,
+    ReadFailed,       // the file exists but cannot be read (permission, a folder, I/O error)
+    FileTooLarge,     // beyond the size any data file can have
+    EmptyFile,        // no header line
+    InvalidEncoding,  // bytes that are not CP932 (or not UTF-8 after a UTF-8 byte-order mark)
+    LineTooLong,
+    BadHeader,       // header without four fields, N not a whole number >= 0, form not 1..5
+    PairDataFile,    // header data form 5: a pair-data file
+    BadRecord,       // a record line without exactly three valid fields
+    MissingRecords,  // fewer record lines than the header's N
+    ExtraRecords,    // non-blank lines after the header's N records
+    FormMismatch,    // the file's records do not fit the editor's data form
+
+    // Writing a data file
+    UnsavableText,    // a text with a double quotation mark, a line break, a control character
+                      // or a character that CP932 cannot encode
+    UnsavableNumber,  // a time that is not a finite number
+    WriteFailed,      // the file could not be written (no permission, disk full)
+
+    // Clipboard text
+    InvalidText,  // clipboard text that is not valid UTF-8
+};
+
+// The message shown for a status (UTF-8); empty for Ok.
+std::string_view dataStatusMessage(DataStatus status);
+
+}  // namespace zavi
