@@ -1,0 +1,77 @@
+// The redraw of the Weibull paper as the chart window runs it after every button: the data set
+// rebuilt from the editor's records, prepared and ranked, the location parameter searched, the
+// line fitted, the confidence band computed, and the chart recorded.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "common/core/draw_macro.h"
+#include "common/core/recorded_surface.h"
+#include "plotting/core/weibull_chart.h"
+
+namespace {
+
+using namespace zavi;
+
+// Weibull lives (m = 1.5, eta = 1000, gamma = 20) with every third record censored at a random
+// fraction of its life; times rounded to whole hours, so equal times occur.
+std::vector<ReliabilityRecord> lifeTestRecords(int n, bool censored) {
+    std::mt19937 random(20240801);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    std::vector<ReliabilityRecord> records;
+    records.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        double t = 20.0 + 1000.0 * std::pow(-std::log(1.0 - uniform(random)), 1.0 / 1.5);
+        const bool isCensored = censored && i % 3 == 2;
+        if (isCensored) {
+            t *= uniform(random);
+        }
+        records.push_back({float(std::round(t) + 1.0), 1, isCensored ? "o" : "x"});
+    }
+    return records;
+}
+
+void redrawPaper(benchmark::State& state, int n, bool censored) {
+    const std::vector<ReliabilityRecord> records = lifeTestRecords(n, censored);
+    FixedPitchMetrics metrics;
+    RecordedSurface surface(640, 480, metrics);
+    setChartScale(surface);
+    DrawInterpreter draw;
+    AnalysisSettings settings = AnalysisSettings::weibullDefaults();
+    settings.dataForm = censored ? DataForm::Censored : DataForm::Complete;
+    settings.gammaMode = GammaMode::Automatic;
+    settings.xMin = 1.0F;
+    settings.xMax = 10000.0F;
+    ReliabilityDataSet data(7000);
+    applyToDataSet(settings, data);
+    WeibullChartState chart;
+    chart.kind = ChartKind::ProbabilityPaper;
+
+    for (auto _ : state) {
+        data.assign(records);
+        surface.clear();
+        const AnalysisError error = drawWeibullChart(surface, draw, settings, data, chart);
+        if (error != AnalysisError::None) {
+            state.SkipWithError("the analysis failed");
+            return;
+        }
+        benchmark::DoNotOptimize(surface.operations().data());
+    }
+    state.counters["operations"] = double(surface.operations().size());
+    state.counters["gamma"] = chart.current.gamma;
+}
+
+void BM_RedrawPaper7000Censored(benchmark::State& state) {
+    redrawPaper(state, 7000, true);
+}
+void BM_RedrawPaper100CompleteWithBand(benchmark::State& state) {
+    redrawPaper(state, 100, false);
+}
+
+BENCHMARK(BM_RedrawPaper7000Censored)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawPaper100CompleteWithBand)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "plotting/core/plotting_positions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "plotting/core/probability_routines.h"
+#include "workbench/core/data_preparation.h"
+
+namespace zavi {
+
+std::string_view analysisErrorText(AnalysisError error) {
+    switch (error) {
+        case AnalysisError::None:
+            return {};
+        case AnalysisError::DataSizeExceeded:
+            return "データサイズが範囲を越えました。";
+        case AnalysisError::InsufficientData:
+            return "データが不足です。";
+        case AnalysisError::InvalidGamma:
+            return "γの設定が間違っています。";
+        case AnalysisError::InvalidData:
+            return "入力データが不正です。";
+    }
+    return {};
+}
+
+namespace {
+
+// The exact median rank of order c among n.
+float medianRank(std::int64_t n, std::int64_t c) {
+    return FPercentPoint(int(2 * (n - c + 1)), int(2 * c), 0.5);
+}
+
+void rankByMedianRanks(const ReliabilityDataSet& data, int exactRankLimit, RankedData& out) {
+    const int N = data.size();
+    const std::int64_t n = out.totals.totalCount;
+    out.points.reserve(static_cast<std::size_t>(N));
+    std::int64_t c = 0;
+    for (int k = 1; k <= N; ++k) {
+        const ReliabilityRecord& record = data.record(k);
+        c += record.count;
+        PlotPoint p;
+        p.time = record.time;
+        p.cumulative = c;
+        if (N > exactRankLimit) {
+            p.F = float((k - 0.3) / (N + 0.4));
+        } else if (n > exactRankLimit) {
+            // Counts above 1 without censoring (only data set up outside the editor's forms
+            // reach here): Benard's approximation by counts instead of exact ranks of that
+            // many items.
+            p.F = float((double(c) - 0.3) / (double(n) + 0.4));
+        } else {
+            p.F = medianRank(n, c);
+        }
+        out.points.push_back(p);
+    }
+}
+
+// Sum over j = 1..count of 1 / (atRisk + j): the hazard of count items failing one after
+// another. Large counts (32-bit counts reach 2^31) add the tail by the asymptotic expansion of
+// the harmonic numbers, H(x) = ln x + 0.5772... + 1/(2x) - 1/(12x^2) + 1/(120x^4), whose error
+// beyond x = 4096 is below 1e-17.
+double hazardIncrement(std::int64_t atRisk, std::int64_t count) {
+    constexpr std::int64_t kDirect = 4096;
+    double sum = 0.0;
+    const std::int64_t direct = std::min(count, kDirect);
+    for (std::int64_t j = 1; j <= direct; ++j) {
+        sum += 1.0 / double(atRisk + j);
+    }
+    if (count > direct) {
+        auto tail = [](double x) {
+            const double x2 = x * x;
+            return 1.0 / (2.0 * x) - 1.0 / (12.0 * x2) + 1.0 / (120.0 * x2 * x2);
+        };
+        const double from = double(atRisk + direct);
+        const double to = double(atRisk + count);
+        sum += std::log(to / from) + tail(to) - tail(from);
+    }
+    return sum;
+}
+
+void rankByCumulativeHazard(const ReliabilityDataSet& data, RankedData& out) {
+    const std::int64_t n = out.totals.totalCount;
+    double H = 0.0;
+    std::int64_t c = 0;
+    for (const ReliabilityRecord& record : data.records()) {
+        c += record.count;
+        if (isCensored(record, data.censorMark)) {
+            continue;
+        }
+        // The record's items fail one after another: at risk n - c + count, ..., n - c + 1.
+        H += hazardIncrement(n - c, record.count);
+        PlotPoint p;
+        p.time = record.time;
+        p.cumulative = c;
+        p.F = float(1.0 - std::exp(-H));
+        out.points.push_back(p);
+    }
+}
+
+}  // namespace
+
+RankedData prepareAndRank(ReliabilityDataSet& data, int exactRankLimit) {
+    RankedData out;
+    const PreparedData prepared = prepareForRanking(data);
+    switch (prepared.status) {
+        case DataStatus::Ok:
+            break;
+        case DataStatus::CapacityExceeded:
+            out.error = AnalysisError::DataSizeExceeded;
+            return out;
+        default:
+            out.error = AnalysisError::InvalidData;
+            return out;
+    }
+    for (const ReliabilityRecord& record : data.records()) {
+        if (!std::isfinite(record.time)) {
+            out.error = AnalysisError::InvalidData;
+            return out;
+        }
+    }
+    out.method = prepared.rankingMethod;
+    out.totals = data.totals;
+    out.recordCount = data.size();
+    if (out.method == RankingMethod::CumulativeHazard) {
+        rankByCumulativeHazard(data, out);
+    } else {
+        rankByMedianRanks(data, exactRankLimit, out);
+    }
+    if (out.points.size() < 2) {
+        out.error = AnalysisError::InsufficientData;
+    }
+    return out;
+}
+
+std::optional<ConfidenceBand> confidenceRanks(const RankedData& ranked, float confidence,
+                                              int exactRankLimit) {
+    if (ranked.error != AnalysisError::None || ranked.method != RankingMethod::MedianRank ||
+        ranked.recordCount > exactRankLimit || ranked.totals.totalCount > exactRankLimit ||
+        ranked.points.size() < 2 || !(confidence > 0.0F && confidence < 100.0F)) {
+        return std::nullopt;
+    }
+    const double halfAlpha = (1.0 - double(confidence) / 100.0) / 2.0;
+    const std::int64_t n = ranked.totals.totalCount;
+    auto usable = [](float v) { return std::isfinite(v) && v > 0.0F && v < 1.0F; };
+
+    ConfidenceBand band;
+    band.medianRank.reserve(static_cast<std::size_t>(n));
+    band.limit.reserve(static_cast<std::size_t>(n));
+    for (std::int64_t i = 1; i <= n; ++i) {
+        const float mr = medianRank(n, i);
+        const float limit = FPercentPoint(int(2 * (n - i + 1)), int(2 * i), halfAlpha);
+        if (!usable(mr) || !usable(limit)) {
+            return std::nullopt;
+        }
+        band.medianRank.push_back(mr);
+        band.limit.push_back(limit);
+    }
+    for (const PlotPoint& p : ranked.points) {
+        // The limit of a running count c is the limit of order c (the same call).
+        if (p.cumulative < 1 || p.cumulative > n) {
+            return std::nullopt;
+        }
+        band.perPointLower.push_back(band.limit[static_cast<std::size_t>(p.cumulative - 1)]);
+    }
+    return band;
+}
+
+}  // namespace zavi

@@ -1,0 +1,224 @@
+#include "plotting/core/weibull_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "common/core/number_text.h"
+#include "plotting/core/paper_fit.h"
+#include "plotting/core/probability_routines.h"
+
+namespace zavi {
+
+double weibullOrdinate(double F) {
+    return std::log(std::log(1.0 / (1.0 - F)));
+}
+
+double weibullAbscissa(float t, float gamma) {
+    return std::log(double(t - gamma));
+}
+
+const PaperTransform kWeibullTransform{weibullOrdinate, weibullAbscissa};
+
+bool checkGamma(std::span<const PlotPoint> points, float gamma) {
+    return !points.empty() && gamma < points.front().time;
+}
+
+namespace {
+
+bool allTimesEqual(std::span<const PlotPoint> points) {
+    return std::all_of(points.begin(), points.end(),
+                       [&](const PlotPoint& p) { return p.time == points.front().time; });
+}
+
+// The line of the Weibull paper at a gamma, with m = slope and eta = exp(-a / m).
+class WeibullFitter {
+  public:
+    WeibullFitter(std::span<const PlotPoint> points, Weighting weighting)
+        : fitter_(points, kWeibullTransform, weighting) {}
+
+    WeibullFit fit(float gamma) {
+        const LineFit line = fitter_.fit(gamma);
+        WeibullFit f;
+        f.gamma = gamma;
+        if (!line.ok) {
+            return f;
+        }
+        f.m = line.slope;
+        f.a = line.intercept;
+        f.rSquared = line.rSquared;
+        f.eta = float(std::exp(-double(f.a) / double(f.m)));
+        f.r = float(std::sqrt(double(f.rSquared)));
+        f.ok = f.m > 0.0F && std::isfinite(f.eta) && f.eta > 0.0F && std::isfinite(f.r);
+        return f;
+    }
+
+  private:
+    PaperFitter fitter_;
+};
+
+}  // namespace
+
+WeibullFit fitLine(std::span<const PlotPoint> points, float gamma, Weighting weighting) {
+    return WeibullFitter(points, weighting).fit(gamma);
+}
+
+std::optional<float> searchLocation(float lower, float upper,
+                                    const std::function<std::optional<float>(float)>& rSquaredAt) {
+    float step = float((double(upper) - double(lower)) / 10.0 * 0.999999);
+    float best = 0.0F;
+    std::optional<float> bestGamma;
+    for (int pass = 1; pass <= 4; ++pass) {
+        bool dropped = false;
+        float gamma = lower;
+        while (gamma <= upper) {
+            const std::optional<float> r2 = rSquaredAt(gamma);
+            if (r2 && *r2 >= best) {
+                best = *r2;
+                bestGamma = gamma;
+                const float next = gamma + step;
+                if (!(next > gamma)) {
+                    break;  // the step no longer moves gamma: the pass ends here
+                }
+                gamma = next;
+                continue;
+            }
+            lower = gamma - step;
+            upper = gamma;
+            step /= 10.0F;
+            dropped = true;
+            break;
+        }
+        if (!dropped) {
+            break;
+        }
+    }
+    return bestGamma;
+}
+
+std::optional<WeibullFit> searchGamma(std::span<const PlotPoint> points, Weighting weighting) {
+    if (points.empty() || allTimesEqual(points)) {
+        return std::nullopt;
+    }
+    WeibullFitter fitter(points, weighting);
+    const float t1 = points.front().time;
+    const auto gamma =
+        searchLocation(-t1, float(double(t1) - 1e-12), [&](float g) -> std::optional<float> {
+            const WeibullFit f = fitter.fit(g);
+            return f.ok ? std::optional<float>(f.rSquared) : std::nullopt;
+        });
+    if (!gamma) {
+        return std::nullopt;
+    }
+    const WeibullFit fit = fitter.fit(*gamma);
+    return fit.ok ? std::optional<WeibullFit>(fit) : std::nullopt;
+}
+
+Moments weibullMoments(float m, float eta, float gamma) {
+    if (!(m > 0.0F && eta > 0.0F)) {
+        // A flat or falling eye-fitted line is no Weibull distribution.
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        return {none, none};
+    }
+    const double g1 = S_GAMMA(1.0 + 1.0 / double(m));
+    const double g2 = S_GAMMA(1.0 + 2.0 / double(m));
+    Moments out;
+    out.mu = double(eta) * g1 + double(gamma);
+    out.sigma = double(eta) * std::sqrt(g2 - g1 * g1);
+    return out;
+}
+
+WeibullAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings& settings,
+                               const AnalysisContext& context) {
+    WeibullAnalysis out;
+    out.ranked = prepareAndRank(data, settings.exactRankLimit);
+    if (out.ranked.error != AnalysisError::None) {
+        out.error = out.ranked.error;
+        return out;
+    }
+    const std::span<const PlotPoint> points = out.ranked.points;
+    const bool search = settings.gammaMode == GammaMode::Automatic && !context.eyeFitActive &&
+                        !context.referenceLineRequested;
+
+    WeibullFit fit;
+    if (search) {
+        const auto found = searchGamma(points, settings.weighting);
+        if (!found) {
+            // Equal times have no line at any gamma; otherwise the range (-t1, t1) was empty.
+            out.error =
+                allTimesEqual(points) ? AnalysisError::InvalidData : AnalysisError::InvalidGamma;
+            return out;
+        }
+        fit = *found;
+    } else {
+        const float gamma =
+            settings.gammaMode == GammaMode::Manual ? settings.gamma : context.current.gamma;
+        if (!checkGamma(points, gamma)) {
+            out.error = AnalysisError::InvalidGamma;
+            return out;
+        }
+        if (context.eyeFitActive) {
+            // The eye-fitted line stands for the fit; r stays that of the last fit. The chart
+            // derives m and eta from the line on the paper.
+            out.parameters = context.current;
+            out.parameters.gamma = gamma;
+            const Moments moments = weibullMoments(out.parameters.m, out.parameters.eta, gamma);
+            out.parameters.mu = moments.mu;
+            out.parameters.sigma = moments.sigma;
+            out.band = confidenceRanks(out.ranked, settings.confidence, settings.exactRankLimit);
+            return out;
+        }
+        fit = fitLine(points, gamma, settings.weighting);
+        if (!fit.ok) {
+            out.error = AnalysisError::InvalidData;
+            return out;
+        }
+    }
+    out.fitted = true;
+    out.parameters.m = fit.m;
+    out.parameters.eta = fit.eta;
+    out.parameters.gamma = fit.gamma;
+    out.parameters.r = fit.r;
+    const Moments moments = weibullMoments(fit.m, fit.eta, fit.gamma);
+    out.parameters.mu = moments.mu;
+    out.parameters.sigma = moments.sigma;
+    out.band = confidenceRanks(out.ranked, settings.confidence, settings.exactRankLimit);
+    return out;
+}
+
+float weibullPercentPoint(double percent, float m, float eta) {
+    if (!(m > 0.0F && eta > 0.0F)) {
+        return std::numeric_limits<float>::quiet_NaN();  // a flat or falling eye-fitted line
+    }
+    return float(double(eta) * std::pow(std::log(1.0 / (1.0 - percent / 100.0)), 1.0 / double(m)));
+}
+
+std::optional<std::string_view> checkPercentInput(std::string_view text) {
+    const double p = readLeadingNumber(text);
+    if (!(p > 0.0 && p < 100.0)) {
+        return kPercentRangeError;
+    }
+    return std::nullopt;
+}
+
+PercentPointResult percentPointResult(std::string_view text, std::string_view unit,
+                                      const std::function<float(double percent)>& timeAt) {
+    PercentPointResult result;
+    if (const auto message = checkPercentInput(text)) {
+        result.message = *message;
+        return result;
+    }
+    result.ok = true;
+    // The typed percentage is a single-precision value, as the dialog's other numbers.
+    result.time = timeAt(double(float(readLeadingNumber(text))));
+    result.text = "t[" + std::string(unit) + "]=" + shortNumber(result.time);
+    return result;
+}
+
+PercentPointResult weibullPercentPointResult(std::string_view text, std::string_view unit, float m,
+                                             float eta) {
+    return percentPointResult(text, unit, [&](double p) { return weibullPercentPoint(p, m, eta); });
+}
+
+}  // namespace zavi

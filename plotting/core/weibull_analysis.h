@@ -1,0 +1,127 @@
+#pragma once
+// The Weibull analysis of a probability plot: the fit of the line
+//   y = m x + a,  x = ln(t - gamma),  y = ln(ln(1 / (1 - F))),
+// which gives the shape m and the scale eta = exp(-a / m); the search for the location
+// parameter gamma; the mean and standard deviation; and the percent points.
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "plotting/core/analysis_settings.h"
+#include "plotting/core/line_fit.h"
+#include "plotting/core/paper_fit.h"
+#include "plotting/core/plotting_positions.h"
+
+namespace zavi {
+
+// The Weibull paper's ordinate of a probability, ln(ln(1 / (1 - F))).
+double weibullOrdinate(double F);
+// The abscissa of the fit, ln(t - gamma) (t - gamma in single precision, as the times are).
+double weibullAbscissa(float t, float gamma);
+extern const PaperTransform kWeibullTransform;
+
+// gamma must lie below the smallest plotted time t1 (otherwise ln(t - gamma) does not exist).
+bool checkGamma(std::span<const PlotPoint> points, float gamma);
+
+struct WeibullFit {
+    bool ok = false;  // false when the points do not determine a line (all times equal)
+    float m = 0;
+    float a = 0;  // intercept of y = m x + a
+    float rSquared = 0;
+    float eta = 0;
+    float r = 0;
+    float gamma = 0;
+};
+
+// Least squares of x on y over the points at this gamma, unweighted or with the weights of
+// WeightBands::standard() (a point's band is compared on the paper's ordinate). m, a, r^2, eta
+// and r are single precision.
+WeibullFit fitLine(std::span<const PlotPoint> points, float gamma, Weighting weighting);
+
+// The location-parameter search: maximise rSquaredAt(gamma) from lower to upper. Each pass
+// walks gamma by step while r^2 does not drop; at the first drop the next pass searches from
+// the last gamma before it to the gamma of the drop with a tenth of the step. A pass that runs
+// past upper without a drop ends the search, and so does the fourth pass. Single precision, as
+// the stored gamma. A step too small to move gamma ends its pass as if it had run past upper.
+// rSquaredAt returns nullopt where no line exists (counted as a drop). nullopt when no gamma
+// was evaluated at all (upper below lower).
+std::optional<float> searchLocation(float lower, float upper,
+                                    const std::function<std::optional<float>(float)>& rSquaredAt);
+
+// The search over (-t1, t1): lower = -t1, upper = t1 - 1e-12, and the first step a tenth of the
+// range (shortened by 1e-6 of itself so that the walk stays below t1). nullopt when the range
+// is empty (t1 not above 5e-13) or no fit exists.
+std::optional<WeibullFit> searchGamma(std::span<const PlotPoint> points, Weighting weighting);
+
+// Mean mu = eta Gamma(1 + 1/m) + gamma and standard deviation
+// sigma = eta sqrt(Gamma(1 + 2/m) - Gamma(1 + 1/m)^2), from S_GAMMA. Not finite where the
+// gamma function overflows (m very small) or when m or eta is not positive.
+struct Moments {
+    double mu = 0;
+    double sigma = 0;
+};
+Moments weibullMoments(float m, float eta, float gamma);
+
+// The parameters in effect: fitted, or taken from the eye-fitted line.
+struct WeibullParameters {
+    float m = 0;
+    float eta = 0;
+    float gamma = 0;
+    float r = 0;
+    double mu = 0;
+    double sigma = 0;
+};
+
+// What the chart state contributes to an analysis.
+struct AnalysisContext {
+    bool eyeFitActive = false;            // the eye-fitted line replaces the fit
+    bool referenceLineRequested = false;  // suppresses the gamma search
+    WeibullParameters current;            // the last parameters (their gamma in automatic mode)
+};
+
+struct WeibullAnalysis {
+    AnalysisError error = AnalysisError::None;
+    RankedData ranked;
+    bool fitted = false;           // false while the eye-fitted line replaces the fit
+    WeibullParameters parameters;  // m, eta, mu and sigma are the fit's when fitted
+    std::optional<ConfidenceBand> band;
+};
+
+// The whole analysis of a redraw of the paper, in the order of the chart: prepareAndRank; the
+// gamma to use (manual: the setting; automatic: the search, or the last gamma while an
+// eye-fitted or reference line is active) and checkGamma; the fit; the moments; the band.
+// Errors: those of prepareAndRank, InvalidGamma (gamma not below the smallest time, or no
+// search range), InvalidData (no line through the points).
+WeibullAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings& settings,
+                               const AnalysisContext& context);
+
+// ---------------------------------------------------------------------------------------------
+// Percent-point dialog ZV080105
+
+inline constexpr std::string_view kPercentRangeError = "０以下、１００以上は指定できません";
+
+// The time at which F reaches p percent, eta (ln(1 / (1 - p/100)))^(1/m) (without gamma); NaN
+// unless m and eta are positive (the result label then shows "*****").
+float weibullPercentPoint(double percent, float m, float eta);
+
+// Enter in the box: the message when the percentage is not strictly between 0 and 100.
+std::optional<std::string_view> checkPercentInput(std::string_view text);
+
+struct PercentPointResult {
+    bool ok = false;
+    std::string_view message;  // when not ok: nothing is computed
+    float time = 0;
+    std::string text;  // the result label: "t[" + unit + "]=" and the signed number text
+};
+
+// "計算": the percent point of the typed percentage by timeAt(percent).
+PercentPointResult percentPointResult(std::string_view text, std::string_view unit,
+                                      const std::function<float(double percent)>& timeAt);
+// The Weibull percent point of the typed percentage with the current m and eta.
+PercentPointResult weibullPercentPointResult(std::string_view text, std::string_view unit, float m,
+                                             float eta);
+
+}  // namespace zavi
