@@ -1,14 +1,22 @@
 // Renders the suite's windows to PNG files: zavi_snapshots OUTPUT_FOLDER.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
 #include <cstdio>
+#include <functional>
 
 #include "common/ui/about_box.h"
 #include "common/ui/application.h"
 #include "launchers/ui/chapter_menu_window.h"
 #include "launchers/ui/demo_menu_window.h"
+#include "workbench/ui/data_editor_window.h"
+#include "workbench/ui/file_dialogs.h"
+#include "workbench/ui/operation_dialogs.h"
 
 namespace {
 
@@ -21,6 +29,119 @@ bool save(QWidget& window, const QDir& folder, const QString& name) {
         return false;
     }
     return true;
+}
+
+// A host whose function keys do nothing: the editor is only looked at.
+struct StillHost : zavi::DataEditorHost {
+    void functionKey8(zavi::DataEditorWindow&) override {}
+    void functionKey9(zavi::DataEditorWindow&) override {}
+    void editorReturned(zavi::DataEditorWindow&) override {}
+    void editorEnded(zavi::DataEditorWindow&) override {}
+};
+
+// Types the fields into the editor's input line, each followed by Enter.
+void typeFields(QLineEdit* input, const QStringList& fields) {
+    for (const QString& field : fields) {
+        input->setText(field);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(input, &enter);
+    }
+}
+
+// The dialog that a function key of the editor opens, saved and closed.
+bool saveDialog(zavi::DataEditorWindow& editor, int key, const char* name, const QDir& folder,
+                const QString& file, const std::function<void(QDialog&)>& prepare = {}) {
+    editor.pressFunctionKey(key);
+    auto* dialog = editor.findChild<QDialog*>(name);
+    if (!dialog) {
+        std::fprintf(stderr, "no dialog %s\n", name);
+        return false;
+    }
+    if (prepare) {
+        prepare(*dialog);
+    }
+    const bool ok = save(*dialog, folder, file);
+    dialog->close();
+    QApplication::processEvents();
+    return ok;
+}
+
+bool renderWorkbench(const QDir& folder) {
+    bool ok = true;
+    zavi::ProgramServices services("ZAVI0801");
+    zavi::DataWorkbench workbench(999);
+    workbench.title = "ＺＡＶＩ．０８０１";
+    StillHost host;
+    zavi::DataEditorTexts texts;
+    texts.caption = "ZAVI0801";
+    texts.banner = QString::fromUtf8("◇◇◇ ワイブル確率プロット ◇◇◇");
+    texts.functionKey8 = QString::fromUtf8("*【F. 8】 --- 信頼性データ図表");
+    texts.functionKey9 = QString::fromUtf8("*【F. 9】 --- ワイブル確率プロット");
+    texts.runMenu8 = QString::fromUtf8("信頼性データ図表(&S)");
+    texts.runMenu9 = QString::fromUtf8("確率紙プロット(&G)");
+    zavi::DataEditorWindow editor({services.identity, services.messages, services.launcher,
+                                   services.settings, zavi::programFolder()},
+                                  texts, workbench, host);
+    editor.openEditor();
+    QApplication::processEvents();
+    auto* input = editor.findChild<QLineEdit*>("Text1");
+    typeFields(input, {"120", "", "", "250.5", "3", "o", "310", "", QString::fromUtf8("断線"),
+                       "480", "2", "x", "560", "", QString::fromUtf8("o(短絡)")});
+    ok &= save(editor, folder, "workbench-editor");
+
+    // A folder of its own for the file dialogs, so that the pictures do not depend on where
+    // they are made.
+    folder.mkpath("data-files");
+    const QString files = folder.filePath("data-files");
+    for (const char* name : {"sample.DAT", "life-test.DAT", "notes.txt"}) {
+        QFile file(QDir(files).filePath(name));
+        file.open(QIODevice::WriteOnly);
+    }
+    auto inFolder = [files](const QString& name) {
+        return [files, name](QDialog& dialog) {
+            if (auto* load = qobject_cast<zavi::LoadDialog*>(&dialog)) {
+                load->browser()->setFolder(files);
+                load->browser()->setFileName(name);
+            } else if (auto* saveBox = qobject_cast<zavi::SaveDialog*>(&dialog)) {
+                saveBox->browser()->setFolder(files);
+                saveBox->browser()->setFileName(name);
+            }
+        };
+    };
+    ok &= saveDialog(editor, 1, "ZV07010A", folder, "workbench-sort");
+    ok &= saveDialog(editor, 2, "ZV070102", folder, "workbench-show-from-number");
+    ok &= saveDialog(editor, 3, "ZV070103", folder, "workbench-delete-range");
+    ok &= saveDialog(editor, 4, "ZV070104", folder, "workbench-transform", [](QDialog& dialog) {
+        dialog.findChild<QPushButton*>("cmdTransform1")->click();
+    });
+    ok &= saveDialog(editor, 5, "ZV070105", folder, "workbench-load", inFolder("sample.DAT"));
+    ok &= saveDialog(editor, 6, "ZV070106", folder, "workbench-save", inFolder("weibull"));
+    ok &= saveDialog(editor, 7, "ZV070107", folder, "workbench-failure-modes");
+    zavi::ScaleDialog scale("ZAVI0801", &editor);
+    ok &= save(scale, folder, "workbench-scale");
+    scale.close();
+
+    // The multi-group editor of the two-sample plot.
+    zavi::DataWorkbench levels(999, 3);
+    levels.title = "ＺＡＶＩ．0805";
+    texts.caption = "ZAVI0805";
+    texts.banner = QString::fromUtf8("◇◇◇ ワイブルプロット ◇◇◇");
+    texts.functionKey8.clear();
+    texts.runMenu8.clear();
+    texts.functionKey9 = QString::fromUtf8("*【F. 9】 --- ワイブルプロット(２水準)");
+    texts.runMenu9 = QString::fromUtf8("ワイブルプロット(２水準)(&W)");
+    texts.groups = QStringList{QString::fromUtf8("水準１"), QString::fromUtf8("水準２")};
+    zavi::DataEditorWindow groups({services.identity, services.messages, services.launcher,
+                                   services.settings, zavi::programFolder()},
+                                  texts, levels, host);
+    groups.openEditor();
+    QApplication::processEvents();
+    groups.selectGroup(1);
+    typeFields(groups.findChild<QLineEdit*>("Text1"), {"85", "2", "x", "130", "", "o"});
+    ok &= save(groups, folder, "workbench-editor-groups");
+    groups.hide();
+    editor.hide();
+    return ok;
 }
 
 }  // namespace
@@ -53,10 +174,11 @@ int main(int argc, char** argv) {
     ok &= save(about, folder, "ZAVI0000-version");
 
     zavi::ProgramServices demoServices("ZAVI0200");
-    zavi::DemoMenuWindow demo({demoServices.identity, demoServices.messages,
-                               demoServices.launcher, demoServices.settings,
-                               zavi::programFolder()});
+    zavi::DemoMenuWindow demo({demoServices.identity, demoServices.messages, demoServices.launcher,
+                               demoServices.settings, zavi::programFolder()});
     ok &= save(demo, folder, "ZAVI0200-menu");
+
+    ok &= renderWorkbench(folder);
 
     return ok ? 0 : 1;
 }
