@@ -71,7 +71,7 @@ std::string_view ER_MES(AnalysisError code, WeibullChartState& state) {
     return analysisErrorText(code);
 }
 
-void openChartWindow(WeibullChartState& state, ChartKind kind, TimeScale dataScale) {
+void openChartWindow(WeibullChartState& state, ChartKind kind, DataChartScale dataScale) {
     state.kind = kind;
     if (kind == ChartKind::DataChart) {
         state.dataScale = dataScale;
@@ -85,6 +85,8 @@ void openChartWindow(WeibullChartState& state, ChartKind kind, TimeScale dataSca
 AnalysisError drawWeibullChart(DrawingSurface& surface, DrawInterpreter& draw,
                                const AnalysisSettings& settings, ReliabilityDataSet& data,
                                WeibullChartState& state) {
+    // The eye-fit starts from the paper on the screen: none until this redraw draws one.
+    state.paper.valid = false;
     if (!validTimeRange(settings.xMin, settings.xMax)) {
         ER_MES(AnalysisError::InvalidData, state);
         return AnalysisError::InvalidData;
@@ -118,7 +120,7 @@ void drawDataChart(DrawingSurface& surface, DrawInterpreter& draw, const Analysi
 
     std::optional<LogTimeAxis> logAxis;
     const LinearTimeAxis linearAxis{0.0F, settings.xMax, area};
-    if (state.dataScale == TimeScale::Logarithmic) {
+    if (state.dataScale == DataChartScale::Logarithmic) {
         logAxis = LogTimeAxis::make(settings.xMin, settings.xMax, area);
         if (logAxis) {
             drawLogTimeAxis(surface, draw, *logAxis, false);
@@ -296,7 +298,7 @@ bool previousDataPage(WeibullChartState& state) {
 
 void toggleDataScale(WeibullChartState& state) {
     state.dataScale =
-        state.dataScale == TimeScale::Logarithmic ? TimeScale::Linear : TimeScale::Logarithmic;
+        state.dataScale == DataChartScale::Logarithmic ? DataChartScale::Linear : DataChartScale::Logarithmic;
     state.pageStart = 0;
 }
 
@@ -311,7 +313,7 @@ AnalysisError switchToPaper(WeibullChartState& state, int recordCount) {
 
 void switchToDataChart(WeibullChartState& state) {
     state.kind = ChartKind::DataChart;
-    state.dataScale = TimeScale::Logarithmic;
+    state.dataScale = DataChartScale::Logarithmic;
     state.pageStart = 0;
 }
 

@@ -23,7 +23,8 @@
 namespace zavi {
 
 enum class ChartKind : int { DataChart = 1, ProbabilityPaper = 2 };
-enum class TimeScale { Logarithmic, Linear };
+// The time axis of the reliability data chart.
+enum class DataChartScale { Logarithmic, Linear };
 
 // The eye-fit buttons Command1(0..3).
 enum class EyeFitMove : int { Left = 0, RotateLeft = 1, RotateRight = 2, Right = 3 };
@@ -47,7 +48,7 @@ struct PaperView {
 // The chart state of the program (it outlives the chart window, except where noted).
 struct WeibullChartState {
     ChartKind kind = ChartKind::DataChart;
-    TimeScale dataScale = TimeScale::Logarithmic;  // of the data chart
+    DataChartScale dataScale = DataChartScale::Logarithmic;  // of the data chart
     int pageStart = 0;  // the last record drawn on the data chart (0 before the first page)
     int recordsOnPage = 0;
     bool morePages = false;
@@ -71,11 +72,12 @@ std::string_view ER_MES(AnalysisError code, WeibullChartState& state);
 // The window opens from the editor: F8 opens the data chart in the time scale chosen in the
 // scale dialog, F9 the paper (the scale stays). The movement coefficient becomes 1 and the data
 // chart starts at its first page.
-void openChartWindow(WeibullChartState& state, ChartKind kind, TimeScale dataScale);
+void openChartWindow(WeibullChartState& state, ChartKind kind, DataChartScale dataScale);
 
 // The chart routine: redraws the current chart kind (on a cleared surface). The paper analyses
 // the data set first (prepareAndRank and the fit, in place); on an error nothing is drawn, the
 // state is reset as by ER_MES, and the error is returned for the window to show its text.
+// Only a paper drawn by this call is left for the eye-fit (state.paper.valid).
 // A time range that is not 0 < xMin < xMax gives InvalidData.
 AnalysisError drawWeibullChart(DrawingSurface& surface, DrawInterpreter& draw,
                                const AnalysisSettings& settings, ReliabilityDataSet& data,

@@ -316,6 +316,23 @@ TEST_F(ChartTest, AnalysisErrorsDrawNothingAndResetTheLines) {
     EXPECT_FALSE(state.eyeFitActive);
 }
 
+TEST_F(ChartTest, AnEyeFitAfterAFailedRedrawDrawsNothing) {
+    setTimes(kSixTimes);
+    ASSERT_EQ(redraw(), AnalysisError::None);
+    ASSERT_TRUE(state.paper.valid);
+    settings.gamma = 16.0F;  // manual gamma equal to the smallest time
+    ASSERT_EQ(redraw(), AnalysisError::InvalidGamma);
+    EXPECT_FALSE(state.paper.valid);
+    // The surface shows nothing of the last paper, so the eye-fit has nothing to start from.
+    startEyeFit(surface, settings, state);
+    EXPECT_EQ(surface.operations().size(), 1u);
+    EXPECT_FALSE(state.eyeFitActive);
+    state.kind = ChartKind::DataChart;
+    settings.gamma = 0.0F;
+    ASSERT_EQ(redraw(), AnalysisError::None);
+    EXPECT_FALSE(state.paper.valid);
+}
+
 TEST_F(ChartTest, EyeFitStartsFromTheFittedLineAndTurnsAboutItsMiddle) {
     setTimes(kSixTimes);
     ASSERT_EQ(redraw(), AnalysisError::None);
@@ -453,7 +470,7 @@ TEST_F(ChartTest, MovementCoefficient) {
     EXPECT_EQ(state.movementCoefficient, 1.0F);
     EXPECT_FALSE(setMovementCoefficient(state, "2.5").has_value());
     EXPECT_EQ(state.movementCoefficient, 2.5F);
-    openChartWindow(state, ChartKind::ProbabilityPaper, TimeScale::Linear);
+    openChartWindow(state, ChartKind::ProbabilityPaper, DataChartScale::Linear);
     EXPECT_EQ(state.movementCoefficient, 1.0F);
 }
 
@@ -465,7 +482,7 @@ class DataChartTest : public ChartTest {
     DataChartTest() {
         settings.dataForm = DataForm::Censored;
         data.dataForm = DataForm::Censored;
-        openChartWindow(state, ChartKind::DataChart, TimeScale::Logarithmic);
+        openChartWindow(state, ChartKind::DataChart, DataChartScale::Logarithmic);
     }
 
     void setRecords(int n) {
@@ -581,7 +598,7 @@ TEST_F(DataChartTest, RecordRowsBarsSymbolsAndTexts) {
 TEST_F(DataChartTest, LinearScaleAndUnusableTimes) {
     setTimes({250, -5, NAN});
     toggleDataScale(state);
-    ASSERT_EQ(state.dataScale, TimeScale::Linear);
+    ASSERT_EQ(state.dataScale, DataChartScale::Linear);
     ASSERT_EQ(redraw(), AnalysisError::None);
     EXPECT_EQ(textsEqual(surface, "300")[0].x1, 75.0 + 300 - 12);
     const auto crosses = opsOfKind(surface, Kind::Line, kBlack);
@@ -604,10 +621,10 @@ TEST(ChartButtons, SwitchingKindsAndCaptions) {
     EXPECT_FALSE(state.eyeFitActive);
     EXPECT_EQ(switchToPaper(state, 2), AnalysisError::None);
     EXPECT_EQ(state.kind, ChartKind::ProbabilityPaper);
-    state.dataScale = TimeScale::Linear;
+    state.dataScale = DataChartScale::Linear;
     state.pageStart = 30;
     switchToDataChart(state);
-    EXPECT_EQ(state.dataScale, TimeScale::Logarithmic);
+    EXPECT_EQ(state.dataScale, DataChartScale::Logarithmic);
     EXPECT_EQ(state.pageStart, 0);
     EXPECT_EQ(mainButtonCaptions(ChartKind::DataChart)[1], "グラフ表示");
     EXPECT_EQ(mainButtonCaptions(ChartKind::DataChart)[5], "");

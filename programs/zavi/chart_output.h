@@ -1,0 +1,20 @@
+#pragma once
+// Charts of the command-line tool: drawn on the same recorded surface as in the windows and
+// written to PNG, SVG or PDF, without any window or display.
+
+#include <string>
+
+#include "common/core/recorded_surface.h"
+
+namespace zavi::cli {
+
+// A surface of the chart windows' size (640 by 480 pixels) measuring text with the windows'
+// fonts. Starts Qt on its offscreen platform the first time.
+RecordedSurface& chartSurface();
+
+// Writes the surface to a file named ….png, ….svg or ….pdf at the size in pixels (points for
+// PDF). Empty on success, otherwise why not.
+std::string writeChart(const RecordedSurface& surface, const std::string& path, int width,
+                       int height);
+
+}  // namespace zavi::cli

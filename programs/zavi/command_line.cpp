@@ -1,0 +1,68 @@
+#include "programs/zavi/command_line.h"
+
+#include <algorithm>
+
+namespace zavi::cli {
+
+std::optional<std::string> Arguments::value(std::string_view name) const {
+    const auto found = values.find(name);
+    if (found == values.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+Arguments parseArguments(std::span<const std::string> args, std::span<const OptionSpec> options) {
+    Arguments parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.size() < 3 || !arg.starts_with("--")) {
+            parsed.positional.push_back(arg);
+            continue;
+        }
+        std::string name = arg.substr(2);
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        if (name == "help") {
+            parsed.values["help"] = "";
+            continue;
+        }
+        const auto spec = std::find_if(options.begin(), options.end(),
+                                       [&](const OptionSpec& o) { return o.name == name; });
+        if (spec == options.end()) {
+            parsed.error = "unknown option --" + name;
+            return parsed;
+        }
+        if (spec->valueName.empty()) {
+            if (inlineValue) {
+                parsed.error = "option --" + name + " takes no value";
+                return parsed;
+            }
+            parsed.values[name] = "";
+        } else if (inlineValue) {
+            parsed.values[name] = *inlineValue;
+        } else if (i + 1 < args.size()) {
+            parsed.values[name] = args[++i];
+        } else {
+            parsed.error = "option --" + name + " needs a value (" + std::string(spec->valueName) + ")";
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+void printOptions(std::ostream& out, std::span<const OptionSpec> options) {
+    for (const OptionSpec& option : options) {
+        std::string left = "  --" + std::string(option.name);
+        if (!option.valueName.empty()) {
+            left += " " + std::string(option.valueName);
+        }
+        out << left << std::string(left.size() < 28 ? 28 - left.size() : 1, ' ') << option.help
+            << "\n";
+    }
+}
+
+}  // namespace zavi::cli

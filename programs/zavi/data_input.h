@@ -1,0 +1,30 @@
+#pragma once
+// Where the command-line tool gets its reliability data: a DAT file, a CSV file with the columns
+// time[,count[,mark]], or "-" for clipboard text (TAB-separated rows) on standard input. The
+// records go through the editor grid of the data form, as in the windows, so a data set is read
+// exactly as the programs read it.
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "workbench/core/reliability_data_set.h"
+
+namespace zavi::cli {
+
+struct LoadedData {
+    bool ok = false;
+    std::string message;  // why the data could not be read (the windows' text where they have one)
+    std::string title;    // the file's title (DAT files)
+    DataForm form = DataForm::CensoredWithCounts;
+    std::vector<ReliabilityRecord> records;
+};
+
+// source: a path ("….csv" in any case is read as CSV) or "-". form: the editor's data form; a
+// DAT file without it keeps its own form, the other sources default to form 3. capacity: the
+// records a program accepts ("Dsize").
+LoadedData loadData(const std::string& source, std::optional<DataForm> form, int capacity,
+                    std::istream& standardInput);
+
+}  // namespace zavi::cli
