@@ -30,13 +30,13 @@ Arguments parseArguments(std::span<const std::string> args, std::span<const Opti
             parsed.values["help"] = "";
             continue;
         }
-        const auto spec = std::find_if(options.begin(), options.end(),
+        const auto option = std::find_if(options.begin(), options.end(),
                                        [&](const OptionSpec& o) { return o.name == name; });
-        if (spec == options.end()) {
+        if (option == options.end()) {
             parsed.error = "unknown option --" + name;
             return parsed;
         }
-        if (spec->valueName.empty()) {
+        if (option->valueName.empty()) {
             if (inlineValue) {
                 parsed.error = "option --" + name + " takes no value";
                 return parsed;
@@ -47,7 +47,7 @@ Arguments parseArguments(std::span<const std::string> args, std::span<const Opti
         } else if (i + 1 < args.size()) {
             parsed.values[name] = args[++i];
         } else {
-            parsed.error = "option --" + name + " needs a value (" + std::string(spec->valueName) + ")";
+            parsed.error = "option --" + name + " needs a value (" + std::string(option->valueName) + ")";
             return parsed;
         }
     }
