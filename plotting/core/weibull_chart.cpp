@@ -297,8 +297,8 @@ bool previousDataPage(WeibullChartState& state) {
 }
 
 void toggleDataScale(WeibullChartState& state) {
-    state.dataScale =
-        state.dataScale == DataChartScale::Logarithmic ? DataChartScale::Linear : DataChartScale::Logarithmic;
+    state.dataScale = state.dataScale == DataChartScale::Logarithmic ? DataChartScale::Linear
+                                                                     : DataChartScale::Logarithmic;
     state.pageStart = 0;
 }
 

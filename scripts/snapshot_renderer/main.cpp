@@ -12,8 +12,12 @@
 
 #include "common/ui/about_box.h"
 #include "common/ui/application.h"
+#include "common/ui/surface_export.h"
 #include "launchers/ui/chapter_menu_window.h"
 #include "launchers/ui/demo_menu_window.h"
+#include "plotting/ui/chart_window.h"
+#include "plotting/ui/settings_window.h"
+#include "plotting/ui/weibull_program.h"
 #include "workbench/ui/data_editor_window.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/operation_dialogs.h"
@@ -144,6 +148,55 @@ bool renderWorkbench(const QDir& folder) {
     return ok;
 }
 
+// ---- ZAVI0801 --------------------------------------------------------------------------------
+
+// The Weibull plot program driven through its screens: the settings screen, then the records of
+// docs/example.DAT (censored data with counts) typed into the editor, the paper (F9) and the
+// data chart. The paper is also exported from its recorded surface as weibull-paper.png, the
+// picture the README shows (docs/weibull-paper.png), at twice the surface's size so that every
+// line is two pixels wide.
+bool renderWeibullPlot(const QDir& folder) {
+    bool ok = true;
+    zavi::ProgramServices services("ZAVI0801");
+    zavi::WeibullProgram program({services.identity, services.messages, services.launcher,
+                                  services.settings, zavi::programFolder()});
+    program.start();
+    zavi::SettingsWindow& settings = *program.settingsWindow();
+    ok &= save(settings, folder, "ZAVI0801-settings");
+    settings.confirm();
+    QApplication::processEvents();
+    const char* const records[][3] = {{"35", "1", "x"}, {"52", "1", "x"}, {"60", "1", "o"},
+                                      {"78", "2", "x"}, {"90", "1", "x"}, {"104", "1", "o"},
+                                      {"120", "1", "x"}};
+    QStringList fields;
+    for (const auto& record : records) {
+        for (const char* field : record) {
+            fields << QString::fromLatin1(field);
+        }
+    }
+    typeFields(program.editor()->findChild<QLineEdit*>("Text1"), fields);
+    program.editor()->pressFunctionKey(9);
+    zavi::WeibullChartWindow* chart = program.chartWindow();
+    if (chart == nullptr) {
+        std::fprintf(stderr, "the Weibull paper did not open\n");
+        return false;
+    }
+    chart->showNormal();
+    chart->resize(960, 760);
+    ok &= save(*chart, folder, "ZAVI0801-weibull-paper");
+    const QString paper = folder.filePath("weibull-paper.png");
+    if (!zavi::exportSurface(program.surface(), paper, QSize(1600, 1200))) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(paper));
+        ok = false;
+    }
+    chart->pressButton(1);  // "図表表示"
+    ok &= save(*chart, folder, "ZAVI0801-data-chart");
+    chart->close();
+    QApplication::processEvents();
+    program.editor()->hide();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,6 +232,7 @@ int main(int argc, char** argv) {
     ok &= save(demo, folder, "ZAVI0200-menu");
 
     ok &= renderWorkbench(folder);
+    ok &= renderWeibullPlot(folder);
 
     return ok ? 0 : 1;
 }

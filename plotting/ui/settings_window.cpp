@@ -1,0 +1,375 @@
+#include "plotting/ui/settings_window.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/core/number_text.h"
+#include "common/ui/messages.h"
+#include "common/ui/qt_font_metrics.h"
+#include "common/ui/surface_view.h"
+#include "common/ui/widget_helpers.h"
+#include "plotting/ui/weibull_program.h"
+#include "plotting/ui/window_helpers.h"
+
+namespace zavi {
+
+using namespace plotting_ui;
+
+namespace {
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 560;
+constexpr int kBoxHeight = 24;
+constexpr int kFieldLeft = 140;  // where the controls start, right of their "◎" captions
+
+// The help panel: a light-yellow area with the help texts in a fixed-pitch face.
+constexpr QRect kHelpPlace(490, 64, 216, 296);
+constexpr int kHelpInset = 6;
+constexpr Rgb kHelpBackground{255, 255, 128};
+
+QLabel* caption(QWidget* parent, const char* text, const QRect& place) {
+    QLabel* label =
+        placedLabel(parent, "", QString::fromUtf8(text), place, Qt::AlignLeft | Qt::AlignVCenter);
+    label->setFont(captionFont());
+    return label;
+}
+
+QFrame* rule(QWidget* parent, const char* name, int y) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    // From 5 % to 95 % of the window's width.
+    line->setGeometry(kWidth / 20, y, kWidth * 9 / 10, 3);
+    return line;
+}
+
+QListWidget* listBox(QWidget* parent, const char* name, std::span<const std::string_view> items,
+                     const QRect& place) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setGeometry(place);
+    list->setFont(boxFont());
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (std::string_view item : items) {
+        list->addItem(toQString(item));
+    }
+    return list;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const char* title, const QRect& place) {
+    auto* box = new QGroupBox(QString::fromUtf8(title), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    box->setFont(captionFont());
+    return box;
+}
+
+std::string text(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+
+}  // namespace
+
+SettingsWindow::SettingsWindow(const PlotProgramDescription& description,
+                               AnalysisSettings& settings, Messages& messages, QWidget* parent)
+    : QWidget(parent),
+      settings_(settings),
+      messages_(messages),
+      help_(kHelpPlace.width() - 2 * kHelpInset, kHelpPlace.height() - 2 * kHelpInset,
+            qtFontMetrics()) {
+    setObjectName("ZV080100");
+    setWindowTitle(toQString(description.caption));
+    setFixedSize(kWidth, kHeight);
+
+    rule(this, "Line1", 10);
+    QLabel* heading = placedLabel(this, "Label1", toQString(description.settingsHeading),
+                                  QRect(0, 16, kWidth, 30), Qt::AlignCenter);
+    heading->setFont(captionFont(14.25, true));
+    setTextColor(heading, QColor(0, 0, 128));
+    rule(this, "Line2", 50);
+
+    caption(this, "◎表題(30文字) ", QRect(16, 66, 124, kBoxHeight));
+    text1_ = textBox("Text1", QRect(kFieldLeft, 66, 320, kBoxHeight));
+
+    caption(this, "◎データ形式   ", QRect(16, 100, 124, kBoxHeight));
+    text8_ = textBox("Text8", QRect(kFieldLeft, 100, 40, kBoxHeight));
+    text8_->setAlignment(Qt::AlignRight);
+    label15_ = placedLabel(this, "Label15", {}, QRect(kFieldLeft + 52, 100, 268, kBoxHeight),
+                           Qt::AlignLeft | Qt::AlignVCenter);
+    label15_->setFont(boxFont());
+    setTextColor(label15_, QColor(0, 0, 255));
+    connect(text8_, &QLineEdit::textChanged, label15_, [this](const QString& typed) {
+        label15_->setText(toQString(dataFormCaptionForText(typed.toStdString())));
+    });
+
+    caption(this, "◎Ｘ軸 ", QRect(16, 134, 60, kBoxHeight));
+    caption(this, "最小値", QRect(kFieldLeft, 134, 48, kBoxHeight));
+    text3_ = textBox("Text3", QRect(kFieldLeft + 48, 134, 72, kBoxHeight));
+    caption(this, "最大値", QRect(kFieldLeft + 128, 134, 48, kBoxHeight));
+    text2_ = textBox("Text2", QRect(kFieldLeft + 176, 134, 72, kBoxHeight));
+    caption(this, "単位", QRect(kFieldLeft + 256, 134, 34, kBoxHeight));
+    text4_ = textBox("Text4", QRect(kFieldLeft + 290, 134, 50, kBoxHeight));
+
+    caption(this, "◎Ｙ軸  目盛り ", QRect(16, 168, 124, kBoxHeight));
+    list1_ = listBox(this, "List1", yRangeListItems(), QRect(kFieldLeft, 168, 180, 100));
+    caption(this, "◎ラベル表示   ", QRect(16, 278, 124, kBoxHeight));
+    list2_ = listBox(this, "List2", labelPositionListItems(), QRect(kFieldLeft, 278, 180, 64));
+
+    QGroupBox* gammaFrame = frame(this, "Frame3", "◎γパラメータ ", QRect(16, 352, 444, 56));
+    option3Automatic_ = optionButton("Option3_0", "自動計算", gammaFrame, QRect(12, 24, 96, 24));
+    option3Manual_ = optionButton("Option3_1", "手動設定", gammaFrame, QRect(112, 24, 96, 24));
+    text5_ = new QLineEdit(gammaFrame);
+    text5_->setObjectName("Text5");
+    text5_->setGeometry(224, 24, 120, kBoxHeight);
+    text5_->setFont(boxFont());
+    selectAllOnFocus(text5_);
+    connect(option3Automatic_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            setGammaAutomatic(true);
+        }
+    });
+    connect(option3Manual_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            setGammaAutomatic(false);
+        }
+    });
+
+    QGroupBox* tieFrame = frame(this, "Frame1", "◎タイデータ処理", QRect(16, 416, 216, 56));
+    option1Pessimistic_ = optionButton("Option1_0", "悲観法", tieFrame, QRect(12, 24, 90, 24));
+    option1Optimistic_ = optionButton("Option1_1", "楽観法", tieFrame, QRect(108, 24, 90, 24));
+    QGroupBox* weightFrame = frame(this, "Frame2", "◎重み付け", QRect(244, 416, 216, 56));
+    option2None_ = optionButton("Option2_0", "行わない", weightFrame, QRect(12, 24, 96, 24));
+    option2Weighted_ = optionButton("Option2_1", "行う", weightFrame, QRect(112, 24, 90, 24));
+
+    caption(this, "◎信頼水準 (%) ", QRect(16, 484, 124, kBoxHeight));
+    text6_ = textBox("Text6", QRect(kFieldLeft, 484, 80, kBoxHeight));
+    caption(this, "◎打切り記号   ", QRect(16, 518, 124, kBoxHeight));
+    text7_ = textBox("Text7", QRect(kFieldLeft, 518, 80, kBoxHeight));
+
+    done_ = placedButton(this, "Command1", QString::fromUtf8("設定完了"), QRect(540, 500, 140, 40));
+    done_->setFont(captionFont(12, true));
+    connect(done_, &QPushButton::clicked, this, &SettingsWindow::confirm);
+
+    auto* helpFrame = new QFrame(this);
+    helpFrame->setObjectName("Picture1Frame");
+    helpFrame->setGeometry(kHelpPlace);
+    helpFrame->setFrameShape(QFrame::Panel);
+    helpFrame->setFrameShadow(QFrame::Sunken);
+    setBackgroundColor(helpFrame, QColor(kHelpBackground.r, kHelpBackground.g, kHelpBackground.b));
+    helpView_ = new SurfaceView(helpFrame);
+    helpView_->setObjectName("Picture1");
+    helpView_->setGeometry(kHelpInset, kHelpInset, help_.deviceWidth(), help_.deviceHeight());
+    helpView_->setSurface(&help_);
+    help_.setPixelScale();
+    help_.setFont(FontSpec{"ＭＳ ゴシック", 10.5});
+    help_.setBackColor(kHelpBackground);
+    help_.clear();
+
+    watch(text1_, SettingsControl::Text1);
+    watch(text8_, SettingsControl::Text8);
+    watch(text3_, SettingsControl::Text3);
+    watch(text2_, SettingsControl::Text2);
+    watch(text4_, SettingsControl::Text4);
+    watch(list1_, SettingsControl::List1);
+    watch(list2_, SettingsControl::List2);
+    watch(option3Automatic_, SettingsControl::Option3);
+    watch(option3Manual_, SettingsControl::Option3);
+    watch(text5_, SettingsControl::Text5);
+    watch(option1Pessimistic_, SettingsControl::Option1);
+    watch(option1Optimistic_, SettingsControl::Option1);
+    watch(option2None_, SettingsControl::Option2);
+    watch(option2Weighted_, SettingsControl::Option2);
+    watch(text6_, SettingsControl::Text6);
+    watch(text7_, SettingsControl::Text7);
+    watch(done_, SettingsControl::Done);
+
+    // At the top-left of the screen.
+    move(0, 0);
+}
+
+SettingsWindow::~SettingsWindow() = default;
+
+QLineEdit* SettingsWindow::textBox(const char* name, const QRect& place) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    box->setFont(boxFont());
+    selectAllOnFocus(box);
+    return box;
+}
+
+QRadioButton* SettingsWindow::optionButton(const char* name, const char* text, QWidget* frame,
+                                           const QRect& place) {
+    auto* button = new QRadioButton(QString::fromUtf8(text), frame);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setFont(captionFont());
+    return button;
+}
+
+void SettingsWindow::watch(QWidget* widget, SettingsControl which) {
+    controls_[widget] = which;
+    widget->installEventFilter(this);
+}
+
+QWidget* SettingsWindow::control(SettingsControl which) const {
+    using C = SettingsControl;
+    switch (which) {
+        case C::Text1:
+            return text1_;
+        case C::Text8:
+            return text8_;
+        case C::Text3:
+            return text3_;
+        case C::Text2:
+            return text2_;
+        case C::Text4:
+            return text4_;
+        case C::List1:
+            return list1_;
+        case C::List2:
+            return list2_;
+        case C::Option3:
+            return option3Automatic_->isChecked() ? option3Automatic_ : option3Manual_;
+        case C::Text5:
+            return text5_;
+        case C::Option1:
+            return option1Pessimistic_;
+        case C::Option2:
+            return option2None_;
+        case C::Text6:
+            return text6_;
+        case C::Text7:
+            return text7_;
+        case C::Done:
+            return done_;
+    }
+    return done_;
+}
+
+void SettingsWindow::focusControl(SettingsControl which) {
+    control(which)->setFocus(Qt::OtherFocusReason);
+}
+
+void SettingsWindow::showHelp(SettingsControl which) {
+    const auto lines = settingsHelpLines(which);
+    if (lines.empty()) {
+        return;  // "設定完了" leaves the last help in place
+    }
+    help_.clear();
+    for (std::string_view line : lines) {
+        help_.print(line);
+    }
+    helpView_->refresh();
+}
+
+void SettingsWindow::setGammaAutomatic(bool automatic) {
+    option3Automatic_->setChecked(automatic);
+    option3Manual_->setChecked(!automatic);
+    text5_->setEnabled(!automatic);
+    // The box shows what the screen would show on opening in this mode.
+    if (automatic) {
+        text5_->setText(toQString(kAutomaticGammaText));
+    } else if (gammaTextMeansAutomatic(text(text5_))) {
+        text5_->setText(toQString(shortestNumber(settings_.gamma)));
+    }
+}
+
+bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto found = controls_.find(watched);
+    if (found == controls_.end()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const SettingsControl which = found->second;
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            showHelp(which);
+            break;
+        case QEvent::FocusOut:
+            if (which == SettingsControl::Text5) {
+                setGammaAutomatic(gammaTextMeansAutomatic(text(text5_)));
+            } else if (which == SettingsControl::Text6) {
+                text6_->setText(toQString(confidenceTextOnLeave(text(text6_))));
+            }
+            break;
+        case QEvent::KeyPress:
+            // Enter on "設定完了" presses it; on any other control it moves the focus on.
+            if (isEnterKey(event) && which != SettingsControl::Done) {
+                focusControl(nextFocus(which, option3Automatic_->isChecked()));
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SettingsWindow::showSettings() {
+    const SettingsForm shown = settingsForm(settings_);
+    text1_->setText(toQString(shown.title));
+    text8_->setText(toQString(shown.dataForm));
+    text3_->setText(toQString(shown.xMin));
+    text2_->setText(toQString(shown.xMax));
+    text4_->setText(toQString(shown.unit));
+    list1_->setCurrentRow(shown.yRangeIndex);
+    list2_->setCurrentRow(shown.labelPositionIndex);
+    text5_->setText(toQString(shown.gamma));
+    setGammaAutomatic(shown.gammaAutomatic);
+    option1Pessimistic_->setChecked(shown.pessimistic);
+    option1Optimistic_->setChecked(!shown.pessimistic);
+    option2None_->setChecked(shown.noWeighting);
+    option2Weighted_->setChecked(!shown.noWeighting);
+    text6_->setText(toQString(shown.confidence));
+    text7_->setText(toQString(shown.censorMark));
+
+    showNormal();
+    raise();
+    activateWindow();
+    focusControl(SettingsControl::Text1);
+    showHelp(SettingsControl::Text1);
+}
+
+SettingsForm SettingsWindow::form() const {
+    SettingsForm f;
+    f.title = text(text1_);
+    f.dataForm = text(text8_);
+    f.xMin = text(text3_);
+    f.xMax = text(text2_);
+    f.unit = text(text4_);
+    f.yRangeIndex = list1_->currentRow();
+    f.labelPositionIndex = list2_->currentRow();
+    f.gammaAutomatic = option3Automatic_->isChecked();
+    f.gamma = text(text5_);
+    f.pessimistic = option1Pessimistic_->isChecked();
+    f.noWeighting = option2None_->isChecked();
+    f.confidence = text(text6_);
+    f.censorMark = text(text7_);
+    return f;
+}
+
+void SettingsWindow::confirm() {
+    const SettingsConfirmation result = confirmSettings(form(), settings_, !confirmedOnce_);
+    if (!result.ok) {
+        messages_.show(this, toQString(result.message));
+        focusControl(result.focus);
+        return;
+    }
+    confirmedOnce_ = true;
+    hide();
+    emit confirmed(result.normalizeData);
+}
+
+void SettingsWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closedByUser();
+}
+
+}  // namespace zavi

@@ -1,0 +1,95 @@
+#pragma once
+// The settings screen ZV080100 of the probability plots: the analysis settings in text boxes,
+// lists and option buttons at fixed places, a light-yellow help panel that explains the control
+// with the focus, and "設定完了".
+
+#include <QWidget>
+#include <map>
+
+#include "common/core/recorded_surface.h"
+#include "plotting/core/analysis_settings.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace zavi {
+
+class Messages;
+class SurfaceView;
+struct PlotProgramDescription;
+
+class SettingsWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // "設定完了" stores into settings; both must outlive the window.
+    SettingsWindow(const PlotProgramDescription& description, AnalysisSettings& settings,
+                   Messages& messages, QWidget* parent = nullptr);
+    ~SettingsWindow() override;
+
+    // Shows the screen with the current settings in its controls; the focus goes to the title.
+    void showSettings();
+
+    // "設定完了": the controls are checked and stored in their order; a refused value is
+    // reported and gets the focus, and the screen stays.
+    void confirm();
+
+    // What the controls hold.
+    SettingsForm form() const;
+
+    // The help panel's drawing (for a look from tests).
+    const RecordedSurface& helpSurface() const { return help_; }
+
+  signals:
+    // The settings were stored; normalizeData: not the first confirmation of the run, so the
+    // data set must be adapted to the (possibly changed) data form.
+    void confirmed(bool normalizeData);
+    // The window was closed without "設定完了".
+    void closedByUser();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QLineEdit* textBox(const char* name, const QRect& place);
+    QRadioButton* optionButton(const char* name, const char* caption, QWidget* frame,
+                               const QRect& place);
+    void watch(QWidget* control, SettingsControl which);
+    QWidget* control(SettingsControl which) const;
+    void showHelp(SettingsControl which);
+    void setGammaAutomatic(bool automatic);
+    void focusControl(SettingsControl which);
+
+    AnalysisSettings& settings_;
+    Messages& messages_;
+    bool confirmedOnce_ = false;
+
+    QLineEdit* text1_;  // title
+    QLineEdit* text8_;  // data form
+    QLabel* label15_;   // caption of the data form
+    QLineEdit* text3_;  // X minimum
+    QLineEdit* text2_;  // X maximum
+    QLineEdit* text4_;  // unit
+    QListWidget* list1_;
+    QListWidget* list2_;
+    QRadioButton* option3Automatic_;
+    QRadioButton* option3Manual_;
+    QLineEdit* text5_;  // gamma
+    QRadioButton* option1Pessimistic_;
+    QRadioButton* option1Optimistic_;
+    QRadioButton* option2None_;
+    QRadioButton* option2Weighted_;
+    QLineEdit* text6_;  // confidence level
+    QLineEdit* text7_;  // censor mark
+    QPushButton* done_;
+
+    std::map<QObject*, SettingsControl> controls_;
+    RecordedSurface help_;
+    SurfaceView* helpView_;
+};
+
+}  // namespace zavi

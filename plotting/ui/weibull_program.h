@@ -1,0 +1,118 @@
+#pragma once
+// The program context of a probability-plot program: its settings, its data workbench, its
+// chart state, its end flag and its current drawing surface, and the order of its screens:
+//
+//   settings screen --"設定完了"--> data editor --F8 (after the scale question)--> data chart
+//                   <--"設定画面へ戻る"--         --F9 (three records or more)---> paper
+//                                               <--the chart closes (the grid kept)--
+//
+// "終了" in the editor or the chart, or closing the settings screen, ends the program (the
+// ended() signal; main quits on it). Windows are shown with show()/open(); no screen waits in a
+// loop of its own.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "common/core/draw_macro.h"
+#include "common/core/recorded_surface.h"
+#include "plotting/core/analysis_settings.h"
+#include "plotting/core/weibull_chart.h"
+#include "workbench/core/data_workbench.h"
+#include "workbench/ui/editor_host.h"
+
+namespace zavi {
+
+class DataEditorWindow;
+class SettingsWindow;
+class WeibullChartWindow;
+
+// What one probability-plot program is made of besides the shared screens: its texts, its
+// defaults and the limits of its data.
+struct PlotProgramDescription {
+    std::string_view caption;          // every window's caption: "ZAVI0801"
+    std::string_view settingsHeading;  // "【ワイブル確率プロット　パラメータ一覧】"
+    std::string_view editorBanner;  // "◇◇◇ ワイブル確率プロット ◇◇◇"
+    std::string_view functionKey8;  // the editor's F8 and F9 labels
+    std::string_view functionKey9;
+    std::string_view runMenu8;  // the entries of the editor's menu "実行(&R)"
+    std::string_view runMenu9;
+    AnalysisSettings defaults;
+    CountWidth countWidth = CountWidth::Bits16;
+    int dsizeLimit = kChapterMenuMaximumDsize;  // the largest "Dsize" accepted
+};
+
+// ZAVI0801, the Weibull probability plot.
+const PlotProgramDescription& weibullPlotDescription();
+
+class WeibullProgram : public QObject, public DataEditorHost {
+    Q_OBJECT
+  public:
+    // The services must outlive the program (a test passes scripted ones).
+    explicit WeibullProgram(EditorServices services,
+                            const PlotProgramDescription& description = weibullPlotDescription(),
+                            QObject* parent = nullptr);
+    ~WeibullProgram() override;
+
+    // Shows the settings screen.
+    void start();
+
+    // DataEditorHost.
+    void functionKey8(DataEditorWindow& editor) override;
+    void functionKey9(DataEditorWindow& editor) override;
+    void editorReturned(DataEditorWindow& editor) override;
+    void editorEnded(DataEditorWindow& editor) override;
+
+    // Opens the chart window on the data set just read from the grid.
+    void openChart(ChartKind kind, DataChartScale scale);
+    // "終了" of the chart: the end flag is set, so closing the chart ends the program.
+    void setEndFlag() { endFlag_ = true; }
+    // The chart rebuilds the data set before each redraw from the records it was opened with.
+    void restoreChartData();
+
+    const PlotProgramDescription& description() const { return description_; }
+    QString caption() const;
+    const EditorServices& services() const { return services_; }
+    AnalysisSettings& settings() { return settings_; }
+    DataWorkbench& workbench() { return workbench_; }
+    WeibullChartState& chartState() { return chartState_; }
+    RecordedSurface& surface() { return surface_; }
+    DrawInterpreter& draw() { return draw_; }
+    bool endFlag() const { return endFlag_; }
+    bool hasEnded() const { return ended_; }
+
+    SettingsWindow* settingsWindow() const { return settingsWindow_.get(); }
+    DataEditorWindow* editor() const { return editor_.get(); }
+    // The chart window while it is open.
+    WeibullChartWindow* chartWindow() const;
+
+  signals:
+    // The program has ended: every window is hidden.
+    void ended();
+
+  private:
+    void settingsConfirmed(bool normalizeData);
+    void chartClosed();
+    void end();
+
+    EditorServices services_;
+    const PlotProgramDescription& description_;
+    AnalysisSettings settings_;
+    DataWorkbench workbench_;
+    WeibullChartState chartState_;
+    RecordedSurface surface_;  // the current drawing surface of the chart window
+    DrawInterpreter draw_;
+    std::vector<ReliabilityRecord> chartRecords_;  // the grid's records when the chart opened
+    bool endFlag_ = false;
+    bool ended_ = false;
+
+    // The windows refer to the members above and go first.
+    std::unique_ptr<SettingsWindow> settingsWindow_;
+    std::unique_ptr<DataEditorWindow> editor_;
+    QPointer<WeibullChartWindow> chartWindow_;
+};
+
+}  // namespace zavi
