@@ -25,10 +25,7 @@ void separatorLine(QWidget* parent, const char* name, int y, int height, const Q
 
 AboutBox::AboutBox(const ProgramIdentity& program, ProgramLauncher& launcher, Messages& messages,
                    QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
-      launcher_(launcher),
-      messages_(messages) {
+    : QDialog(owner, kFixedDialogFlags), launcher_(launcher), messages_(messages) {
     setObjectName("frmAbout");
     setWindowTitle(QString::fromUtf8(versionBoxCaption(program)));
     setFixedSize(391, 242);
@@ -47,9 +44,8 @@ AboutBox::AboutBox(const ProgramIdentity& program, ProgramLauncher& launcher, Me
     title->setFont(titleFont);
     placedLabel(this, "lblVersion", toQString(versionBoxVersionLine(program)),
                 QRect(70, 52, 273, 15));
-    QLabel* description = placedLabel(this, "lblDescription",
-                                      toQString(versionBoxDescription(program)),
-                                      QRect(70, 75, 273, 78));
+    QLabel* description = placedLabel(
+        this, "lblDescription", toQString(versionBoxDescription(program)), QRect(70, 75, 273, 78));
     description->setWordWrap(true);
 
     separatorLine(this, "Line1_1", 162, 1, QColor(128, 128, 128));

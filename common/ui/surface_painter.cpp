@@ -12,13 +12,14 @@ namespace zavi {
 
 namespace {
 
-QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor toQColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 // Maps the logical units of an operation's scale onto the target rectangle.
 class DeviceMapping {
-public:
-    DeviceMapping(const ScaleRect& scale, const QRectF& target)
-        : scale_(scale), target_(target) {}
+  public:
+    DeviceMapping(const ScaleRect& scale, const QRectF& target) : scale_(scale), target_(target) {}
 
     QPointF map(double x, double y) const {
         return {target_.left() + (x - scale_.left) / scale_.width() * target_.width(),
@@ -28,7 +29,7 @@ public:
         return std::abs(length / scale_.width() * target_.width());
     }
 
-private:
+  private:
     ScaleRect scale_;
     QRectF target_;
 };
@@ -94,9 +95,15 @@ std::optional<QLineF> clipSegment(QPointF a, QPointF b, const QRectF& box) {
                      QPointF(foot.x() + hi * ux, foot.y() + hi * uy), box);
 }
 
+// Lines are drawn without antialiasing, so a width is a whole number of device pixels: every
+// line of one draw width gets the same width at any zoom.
+double deviceLineWidth(int drawWidth, double zoom) {
+    return std::max(1.0, std::round(drawWidth * zoom));
+}
+
 QPen linePen(const SurfaceOp& op, double zoom) {
     QPen pen(toQColor(op.color));
-    pen.setWidthF(std::max(1.0, op.drawWidth * zoom));
+    pen.setWidthF(deviceLineWidth(op.drawWidth, zoom));
     pen.setStyle(op.drawStyle == DrawStyle::Dot ? Qt::DotLine : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
     return pen;
@@ -110,8 +117,8 @@ QBrush fillBrush(const SurfaceOp& op) {
 
 void paintSurface(QPainter& painter, const RecordedSurface& surface, const QRectF& target) {
     // Pixel sizes grow with the smaller of the two stretches, so text never overflows its row.
-    const double zoom = std::min(target.width() / surface.deviceWidth(),
-                                 target.height() / surface.deviceHeight());
+    const double zoom =
+        std::min(target.width() / surface.deviceWidth(), target.height() / surface.deviceHeight());
     // Everything is clipped to a margin around the target: beyond it nothing can show.
     const double margin = 64 * std::max(1.0, zoom);
     const QRectF clipBox = target.adjusted(-margin, -margin, margin, margin);
@@ -200,8 +207,7 @@ void paintSurface(QPainter& painter, const RecordedSurface& surface, const QRect
                 painter.scale(zoom, zoom);
                 painter.setFont(font);
                 painter.setPen(toQColor(op.color));
-                painter.drawText(QPointF(0, ascent),
-                                 QString::fromStdString(op.text));
+                painter.drawText(QPointF(0, ascent), QString::fromStdString(op.text));
                 painter.restore();
                 break;
             }

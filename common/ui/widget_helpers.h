@@ -6,7 +6,32 @@
 #include <QString>
 #include <string_view>
 
+class QEvent;
+class QLineEdit;
+class QPushButton;
+
 namespace zavi {
+
+// The Japanese Windows faces the windows name (mapped to the IPA fonts, japanese_fonts.h).
+inline const QString kGothicFace = QString::fromUtf8("ＭＳ ゴシック");
+inline const QString kPGothicFace = QString::fromUtf8("ＭＳ Ｐゴシック");
+inline const QString kMinchoFace = QString::fromUtf8("ＭＳ 明朝");
+inline const QString kPMinchoFace = QString::fromUtf8("ＭＳ Ｐ明朝");
+
+// A dialog with a fixed border and no minimise or maximise box.
+inline constexpr Qt::WindowFlags kFixedDialogFlags =
+    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+// Return or the keypad's Enter pressed.
+bool isEnterKey(const QEvent* event);
+
+// Makes the text box select its whole text whenever it gets the focus (also by a click).
+void selectAllOnFocus(QLineEdit* box);
+
+// A button at a fixed place that Enter clicks while it has the focus (as Space does); it is
+// never a dialog's default button.
+QPushButton* placedButton(QWidget* parent, const QString& objectName, const QString& caption,
+                          const QRect& place);
 
 inline QString toQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));

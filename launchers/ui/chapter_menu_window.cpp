@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 
 #include "common/core/settings_store.h"
 #include "common/ui/about_box.h"
@@ -30,18 +29,6 @@ QLabel* styledLabel(QWidget* parent, const char* name, const QString& text, cons
     return label;
 }
 
-bool isEnterKey(const QEvent* event) {
-    if (event->type() != QEvent::KeyPress) {
-        return false;
-    }
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-const QString kMincho = QString::fromUtf8("ＭＳ Ｐ明朝");
-const QString kGothic = QString::fromUtf8("ＭＳ ゴシック");
-const QString kPGothic = QString::fromUtf8("ＭＳ Ｐゴシック");
-
 }  // namespace
 
 ChapterMenuWindow::ChapterMenuWindow(LauncherServices services, QWidget* parent)
@@ -55,10 +42,11 @@ ChapterMenuWindow::ChapterMenuWindow(LauncherServices services, QWidget* parent)
     setBackgroundColor(area, QColor(0, 0, 255));
     setCentralWidget(area);
 
-    styledLabel(area, "Label3", QString::fromUtf8("ＺＡＶＩ"), windowsFont(kMincho, 20.25, true, true),
-                QColor(255, 0, 255), QRect(48, 8, 96, 32));
+    styledLabel(area, "Label3", QString::fromUtf8("ＺＡＶＩ"),
+                windowsFont(kPMinchoFace, 20.25, true, true), QColor(255, 0, 255),
+                QRect(48, 8, 96, 32));
     styledLabel(area, "Label4", QString::fromUtf8("：ヨルクス　Ｗｉｎｄｏｗｓ用プログラム"),
-                windowsFont(kMincho, 14.25, true), Qt::white, QRect(144, 12, 480, 24));
+                windowsFont(kPMinchoFace, 14.25, true), Qt::white, QRect(144, 12, 480, 24));
 
     auto* frame = new QFrame(area);
     frame->setObjectName("Shape1");
@@ -68,19 +56,20 @@ ChapterMenuWindow::ChapterMenuWindow(LauncherServices services, QWidget* parent)
     list_ = new QListWidget(area);
     list_->setObjectName("SENTAKU");
     list_->setGeometry(48, 48, 537, 210);
-    list_->setFont(windowsFont(kGothic, 12));
+    list_->setFont(windowsFont(kGothicFace, 12));
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list_->installEventFilter(this);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { chooseSelectedLine(); });
 
     styledLabel(area, "Label1_0",
                 QString::fromUtf8("【プログラム選択】　マウスで選択し、[RETURN]キーまたは"),
-                windowsFont(kPGothic, 15.75), Qt::white, QRect(48, 272, 537, 24));
+                windowsFont(kPGothicFace, 15.75), Qt::white, QRect(48, 272, 537, 24));
     styledLabel(area, "Label1_1", QString::fromUtf8("ダブルクリックで決定してください。"),
-                windowsFont(kPGothic, 15.75), Qt::white, QRect(48, 296, 537, 24),
+                windowsFont(kPGothicFace, 15.75), Qt::white, QRect(48, 296, 537, 24),
                 Qt::AlignRight | Qt::AlignTop);
-    styledLabel(area, "Label2", QString::fromUtf8("ＺＡＶＩ"), windowsFont(kMincho, 60, true, true),
-                QColor(255, 255, 0), QRect(344, 344, 296, 89));
+    styledLabel(area, "Label2", QString::fromUtf8("ＺＡＶＩ"),
+                windowsFont(kPMinchoFace, 60, true, true), QColor(255, 255, 0),
+                QRect(344, 344, 296, 89));
 
     QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
     QAction* settings = file->addAction(QString::fromUtf8("設定(&S)"));
@@ -148,17 +137,14 @@ void ChapterMenuWindow::openSettings() {
 }
 
 DsizeDialog::DsizeDialog(Messages& messages, const SettingsStore& settings, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
-      messages_(messages),
-      settings_(settings) {
+    : QDialog(owner, kFixedDialogFlags), messages_(messages), settings_(settings) {
     setObjectName("ZaviMnu1");
     setWindowTitle(QString::fromLatin1(kSuiteApplication.data(), kSuiteApplication.size()));
     setFixedSize(312, 166);
 
     auto* title = new QLabel(QString::fromUtf8("ＺＡＶＩプログラム設定"), this);
     title->setObjectName("lbTitle");
-    title->setFont(windowsFont(kMincho, 14.25));
+    title->setFont(windowsFont(kPMinchoFace, 14.25));
     title->setAlignment(Qt::AlignCenter);
     title->setGeometry(8, 8, 296, 24);
 
@@ -179,10 +165,12 @@ DsizeDialog::DsizeDialog(Messages& messages, const SettingsStore& settings, QWid
     text_->setText(QString::fromStdString(settings_.read(
         kSuiteApplication, kSettingsSection, kDsizeKey, std::to_string(kDefaultDsize))));
     text_->installEventFilter(this);
+    selectAllOnFocus(text_);
 
-    auto* note = new QLabel(
-        QString::fromUtf8("確率紙プロットで入力できる最大件数です。(999～3000の値が指定できます。)"),
-        this);
+    auto* note =
+        new QLabel(QString::fromUtf8(
+                       "確率紙プロットで入力できる最大件数です。(999～3000の値が指定できます。)"),
+                   this);
     note->setObjectName("Label1");
     note->setWordWrap(true);
     note->setGeometry(16, 76, 280, 40);
@@ -224,16 +212,11 @@ void DsizeDialog::confirm() {
 }
 
 bool DsizeDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == text_) {
-        if (event->type() == QEvent::FocusIn) {
-            // Select after the click that gave the focus has placed the cursor.
-            QTimer::singleShot(0, text_, &QLineEdit::selectAll);
-        } else if (isEnterKey(event)) {
-            if (checkedValue()) {
-                ok_->setFocus();  // nothing is saved yet
-            }
-            return true;
+    if (watched == text_ && isEnterKey(event)) {
+        if (checkedValue()) {
+            ok_->setFocus();  // nothing is saved yet
         }
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -22,12 +22,11 @@ QFrame* shape(QWidget* parent, const char* name, const QRect& place, const QColo
     auto* frame = new QFrame(parent);
     frame->setObjectName(QString::fromLatin1(name));
     frame->setGeometry(place);
-    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: %2; border: 1px solid #0000ff; }")
-                             .arg(QString::fromLatin1(name), fill.name()));
+    frame->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background-color: %2; border: 1px solid #0000ff; }")
+            .arg(QString::fromLatin1(name), fill.name()));
     return frame;
 }
-
-const QString kGothic = QString::fromUtf8("ＭＳ ゴシック");
 
 }  // namespace
 
@@ -45,7 +44,7 @@ DemoMenuWindow::DemoMenuWindow(LauncherServices services, QWidget* parent)
 
     auto* heading = new QLabel(QString::fromUtf8("確  率  分  布  モ  デ  ル"), area);
     heading->setObjectName("Label0");
-    heading->setFont(windowsFont(kGothic, 15.75));
+    heading->setFont(windowsFont(kGothicFace, 15.75));
     heading->setAlignment(Qt::AlignCenter);
     setBackgroundColor(heading, QColor(0, 255, 0));
     heading->setGeometry(176, 48, 288, 24);
@@ -53,7 +52,7 @@ DemoMenuWindow::DemoMenuWindow(LauncherServices services, QWidget* parent)
     for (const DemoChoice& choice : kDemoChoices) {
         auto* label = new ClickableLabel(toQString(choice.label), area);
         label->setObjectName(QStringLiteral("Label%1").arg(choice.number));
-        label->setFont(windowsFont(kGothic, 12));
+        label->setFont(windowsFont(kGothicFace, 12));
         label->setCursor(Qt::PointingHandCursor);
         const int row = (choice.number - 1) % 5;
         const int x = choice.number <= 5 ? 72 : 328;
@@ -63,7 +62,7 @@ DemoMenuWindow::DemoMenuWindow(LauncherServices services, QWidget* parent)
 
     auto* prompt = new QLabel(QString::fromUtf8("任意の番号を入力して下さい"), area);
     prompt->setObjectName("Label11");
-    prompt->setFont(windowsFont(kGothic, 14.25));
+    prompt->setFont(windowsFont(kGothicFace, 14.25));
     setTextColor(prompt, QColor(0, 0, 255));
     setBackgroundColor(prompt, QColor(0, 255, 0));
     prompt->setGeometry(112, 328, 272, 24);
@@ -115,18 +114,18 @@ void DemoMenuWindow::Choose(int choice) {
     const DemoChoice& entry = kDemoChoices[static_cast<std::size_t>(choice - 1)];
     const QString path = resolveProgram(toQString(entry.program));
     if (path.isEmpty()) {
-        services_.messages.show(
-            this, QString::fromUtf8("「") + toQString(entry.label) + QString::fromUtf8("」のプログラムがありません"),
-            MessageIcon::Warning, toQString(services_.identity.title));
+        services_.messages.show(this,
+                                QString::fromUtf8("「") + toQString(entry.label) +
+                                    QString::fromUtf8("」のプログラムがありません"),
+                                MessageIcon::Warning, toQString(services_.identity.title));
         return;
     }
     services_.launcher.start(path);  // other start failures are not reported
 }
 
 bool DemoMenuWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == number_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (watched == number_) {
+        if (isEnterKey(event)) {
             const auto choice = typedDemoChoice(number_->text().toStdString());
             number_->clear();
             if (choice) {

@@ -15,9 +15,6 @@ using namespace plotting_ui;
 
 namespace {
 
-constexpr Qt::WindowFlags kDialogFlags =
-    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
 QLabel* heading(QWidget* parent, const char* text, int width) {
     QLabel* label = placedLabel(parent, "Label1", QString::fromUtf8(text), QRect(0, 12, width, 28),
                                 Qt::AlignCenter);
@@ -50,7 +47,7 @@ QLabel* boxCaption(QWidget* parent, const char* name, const char* text, const QR
 ReferenceLineDialog::ReferenceLineDialog(const QString& caption, float m, float eta,
                                          WeibullChartState& state, Messages& messages,
                                          QWidget* owner)
-    : QDialog(owner, kDialogFlags), state_(state), messages_(messages) {
+    : QDialog(owner, kFixedDialogFlags), state_(state), messages_(messages) {
     setObjectName("ZV080104");
     setWindowTitle(caption);
     setFixedSize(320, 200);
@@ -105,7 +102,11 @@ void ReferenceLineDialog::requestLine() {
 
 PercentPointDialog::PercentPointDialog(const QString& caption, float m, float eta, std::string unit,
                                        Messages& messages, QWidget* owner)
-    : QDialog(owner, kDialogFlags), m_(m), eta_(eta), unit_(std::move(unit)), messages_(messages) {
+    : QDialog(owner, kFixedDialogFlags),
+      m_(m),
+      eta_(eta),
+      unit_(std::move(unit)),
+      messages_(messages) {
     setObjectName("ZV080105");
     setWindowTitle(caption);
     setFixedSize(360, 210);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <Qt>
 
+#include "common/ui/widget_helpers.h"
+
 class QEvent;
 class QLineEdit;
 class QPushButton;
@@ -18,12 +20,10 @@ namespace zavi::plotting_ui {
 QFont captionFont(double points = 10.5, bool bold = false);
 QFont boxFont(double points = 10.5);
 
-bool isEnterKey(const QEvent* event);
+using zavi::isEnterKey;
+using zavi::selectAllOnFocus;
 
-// Makes the text box select its whole text whenever it gets the focus (also by a click).
-void selectAllOnFocus(QLineEdit* box);
-
-// A button at a fixed place that Enter clicks while it has the focus.
+// A button at a fixed place in the caption font that Enter clicks while it has the focus.
 QPushButton* placedButton(QWidget* parent, const char* objectName, const QString& caption,
                           const QRect& place);
 

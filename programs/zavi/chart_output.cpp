@@ -5,6 +5,7 @@
 #include "common/ui/japanese_fonts.h"
 #include "common/ui/qt_font_metrics.h"
 #include "common/ui/surface_export.h"
+#include "plotting/core/paper_axes.h"
 
 namespace zavi::cli {
 
@@ -30,7 +31,7 @@ void startQtOffscreen() {
 
 RecordedSurface& chartSurface() {
     startQtOffscreen();
-    static RecordedSurface surface(640, 480, qtFontMetrics());
+    static RecordedSurface surface(kChartDeviceWidth, kChartDeviceHeight, qtFontMetrics());
     return surface;
 }
 

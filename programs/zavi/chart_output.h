@@ -8,8 +8,8 @@
 
 namespace zavi::cli {
 
-// A surface of the chart windows' size (640 by 480 pixels) measuring text with the windows'
-// fonts. Starts Qt on its offscreen platform the first time.
+// A surface of the chart windows' size measuring text with the windows' fonts. Starts Qt on its
+// offscreen platform the first time.
 RecordedSurface& chartSurface();
 
 // Writes the surface to a file named ….png, ….svg or ….pdf at the size in pixels (points for

@@ -31,7 +31,7 @@ Arguments parseArguments(std::span<const std::string> args, std::span<const Opti
             continue;
         }
         const auto option = std::find_if(options.begin(), options.end(),
-                                       [&](const OptionSpec& o) { return o.name == name; });
+                                         [&](const OptionSpec& o) { return o.name == name; });
         if (option == options.end()) {
             parsed.error = "unknown option --" + name;
             return parsed;
@@ -47,7 +47,8 @@ Arguments parseArguments(std::span<const std::string> args, std::span<const Opti
         } else if (i + 1 < args.size()) {
             parsed.values[name] = args[++i];
         } else {
-            parsed.error = "option --" + name + " needs a value (" + std::string(option->valueName) + ")";
+            parsed.error =
+                "option --" + name + " needs a value (" + std::string(option->valueName) + ")";
             return parsed;
         }
     }

@@ -13,8 +13,8 @@
 namespace zavi::cli {
 
 struct OptionSpec {
-    std::string_view name;      // without the dashes: "form"
-    std::string_view valueName; // empty for a flag: "1..4"
+    std::string_view name;       // without the dashes: "form"
+    std::string_view valueName;  // empty for a flag: "1..4"
     std::string_view help;
 };
 

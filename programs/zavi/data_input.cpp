@@ -74,11 +74,18 @@ std::vector<ClipboardRow> csvCellsForForm(const std::vector<ClipboardRow>& rows,
     std::vector<ClipboardRow> out;
     for (const ClipboardRow& row : rows) {
         const std::string count = row[1].empty() ? "1" : row[1];
-        const std::string mark = row[2].empty() ? std::string(ReliabilityDataSet::failureMark) : row[2];
+        const std::string mark =
+            row[2].empty() ? std::string(ReliabilityDataSet::failureMark) : row[2];
         switch (dataColumnCount(form)) {
-            case 1: out.push_back({row[0], "", ""}); break;
-            case 2: out.push_back({row[0], mark, ""}); break;
-            default: out.push_back({row[0], count, mark}); break;
+            case 1:
+                out.push_back({row[0], "", ""});
+                break;
+            case 2:
+                out.push_back({row[0], mark, ""});
+                break;
+            default:
+                out.push_back({row[0], count, mark});
+                break;
         }
     }
     return out;
@@ -159,7 +166,8 @@ LoadedData loadData(const std::string& source, std::optional<DataForm> form, int
     }
     const DataForm editorForm = form.value_or(DataForm::CensoredWithCounts);
     if (source == "-") {
-        const ClipboardReadResult rows = readClipboardText(text, static_cast<std::size_t>(capacity) + 1);
+        const ClipboardReadResult rows =
+            readClipboardText(text, static_cast<std::size_t>(capacity) + 1);
         if (rows.status != DataStatus::Ok) {
             LoadedData failed;
             failed.message = dataStatusMessage(rows.status);

@@ -21,19 +21,20 @@ namespace {
 
 // ---- Options --------------------------------------------------------------------------------
 
-#define ZAVI_ANALYSIS_OPTIONS                                                                     \
-    {"form", "1..4", "data form (default: a DAT file's own; 3 for CSV and standard input)"},      \
-        {"censor-mark", "TEXT", "censor mark (default o)"},                                       \
-        {"tie", "pessimistic|optimistic", "tie rule (default pessimistic)"},                      \
-        {"weighted", "", "weighted least squares"},                                               \
-        {"gamma", "auto|VALUE", "location parameter: searched, or fixed (default 0)"},            \
-        {"xmin", "VALUE", "time axis minimum (default 0.1)"},                                     \
-        {"xmax", "VALUE", "time axis maximum (default 500)"},                                     \
-        {"yrange", "1..5", "probability axis range (default 4: 0.1% .. 99.9%)"},                  \
-        {"unit", "TEXT", "time unit (default hr)"},                                               \
-        {"confidence", "PERCENT", "confidence level of the limits and band (default: none)"},     \
-        {"title", "TEXT", "title (default: the file's, or ＺＡＶＩ．０８０１)"},                   \
-        {"dsize", "999..7000", "record capacity, as the programs' Dsize (default 7000)"}
+#define ZAVI_ANALYSIS_OPTIONS                                                                 \
+    {"form", "1..4", "data form (default: a DAT file's own; 3 for CSV and standard input)"},  \
+        {"censor-mark", "TEXT", "censor mark (default o)"},                                   \
+        {"tie", "pessimistic|optimistic", "tie rule (default pessimistic)"},                  \
+        {"weighted", "", "weighted least squares"},                                           \
+        {"gamma", "auto|VALUE", "location parameter: searched, or fixed (default 0)"},        \
+        {"xmin", "VALUE", "time axis minimum (default 0.1)"},                                 \
+        {"xmax", "VALUE", "time axis maximum (default 500)"},                                 \
+        {"yrange", "1..5", "probability axis range (default 4: 0.1% .. 99.9%)"},              \
+        {"unit", "TEXT", "time unit (default hr)"},                                           \
+        {"confidence", "PERCENT", "confidence level of the limits and band (default: none)"}, \
+        {"title", "TEXT", "title (default: the file's, or ＺＡＶＩ．０８０１)"}, {            \
+        "dsize", "999..7000", "record capacity, as the programs' Dsize (default 7000)"        \
+    }
 
 constexpr OptionSpec kAnalysisOptions[] = {
     ZAVI_ANALYSIS_OPTIONS,
@@ -86,11 +87,21 @@ std::string jsonString(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char escaped[8];
@@ -104,7 +115,9 @@ std::string jsonString(std::string_view text) {
     return out + "\"";
 }
 
-std::string percentText(double fraction) { return formatPicture(fraction * 100, "##0.0000"); }
+std::string percentText(double fraction) {
+    return formatPicture(fraction * 100, "##0.0000");
+}
 
 std::string rightAligned(std::string text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -116,9 +129,12 @@ enum class OutputFormat { Text, Json, Csv };
 
 std::optional<OutputFormat> outputFormat(const Arguments& args, std::ostream& err) {
     const std::string format = args.value("format").value_or("text");
-    if (format == "text") return OutputFormat::Text;
-    if (format == "json") return OutputFormat::Json;
-    if (format == "csv") return OutputFormat::Csv;
+    if (format == "text")
+        return OutputFormat::Text;
+    if (format == "json")
+        return OutputFormat::Json;
+    if (format == "csv")
+        return OutputFormat::Csv;
     err << "zavi: --format takes text, json or csv\n";
     return std::nullopt;
 }
@@ -181,8 +197,8 @@ std::optional<AnalysisInput> prepareInput(const Arguments& args, CommandIo io, i
     AnalysisInput input{AnalysisSettings::weibullDefaults(), ReliabilityDataSet(*capacity), source};
     // The settings screen's controls as the user would fill them in.
     SettingsForm screen = settingsForm(input.settings);
-    screen.title = args.value("title").value_or(loaded.title.empty() ? input.settings.title
-                                                                     : loaded.title);
+    screen.title =
+        args.value("title").value_or(loaded.title.empty() ? input.settings.title : loaded.title);
     screen.dataForm = std::to_string(static_cast<int>(loaded.form));
     screen.xMin = args.value("xmin").value_or(screen.xMin);
     screen.xMax = args.value("xmax").value_or(screen.xMax);
@@ -248,7 +264,8 @@ void writeText(const AnalysisInput& input, const WeibullAnalysis& analysis, std:
     out << "\n";
     for (std::size_t k = 0; k < analysis.ranked.points.size(); ++k) {
         const PlotPoint& point = analysis.ranked.points[k];
-        out << rightAligned(std::to_string(k + 1), 6) << rightAligned(shortestNumber(point.time), 14)
+        out << rightAligned(std::to_string(k + 1), 6)
+            << rightAligned(shortestNumber(point.time), 14)
             << rightAligned(percentText(point.F), 12);
         if (band) {
             const PointLimits limits = limitsOf(analysis, k);
@@ -342,9 +359,15 @@ int runWeibull(const Arguments& args, CommandIo io) {
         return kExitDataError;
     }
     switch (*format) {
-        case OutputFormat::Text: writeText(*input, analysis, io.out); break;
-        case OutputFormat::Json: writeJson(*input, analysis, io.out); break;
-        case OutputFormat::Csv: writeCsv(*input, analysis, io.out); break;
+        case OutputFormat::Text:
+            writeText(*input, analysis, io.out);
+            break;
+        case OutputFormat::Json:
+            writeJson(*input, analysis, io.out);
+            break;
+        case OutputFormat::Csv:
+            writeCsv(*input, analysis, io.out);
+            break;
     }
     return kExitOk;
 }
@@ -402,9 +425,11 @@ int runRenderWeibull(const Arguments& args, CommandIo io) {
     setChartScale(surface);
     DrawInterpreter draw;
     WeibullChartState state;
-    openChartWindow(state, kind, scale == "log" ? DataChartScale::Logarithmic : DataChartScale::Linear);
+    openChartWindow(state, kind,
+                    scale == "log" ? DataChartScale::Logarithmic : DataChartScale::Linear);
     surface.clear();
-    const AnalysisError error = drawWeibullChart(surface, draw, input->settings, input->data, state);
+    const AnalysisError error =
+        drawWeibullChart(surface, draw, input->settings, input->data, state);
     if (error != AnalysisError::None) {
         io.err << "zavi: " << analysisErrorText(error) << "\n";
         return kExitDataError;
@@ -419,7 +444,8 @@ int runRenderWeibull(const Arguments& args, CommandIo io) {
 
 // ---- percent weibull ------------------------------------------------------------------------
 
-std::optional<double> numberOption(const Arguments& args, std::string_view name, std::ostream& err) {
+std::optional<double> numberOption(const Arguments& args, std::string_view name,
+                                   std::ostream& err) {
     const auto text = args.value(name);
     if (!text || !hasLeadingNumber(*text)) {
         err << "zavi: --" << name << " needs a number\n";
@@ -475,8 +501,10 @@ int runMedianRanks(const Arguments& args, CommandIo io) {
     }
     constexpr int kLargest = 1000;
     if (args.positional.size() != 1 || !hasLeadingNumber(args.positional[0]) ||
-        readLeadingNumber(args.positional[0]) != std::floor(readLeadingNumber(args.positional[0])) ||
-        readLeadingNumber(args.positional[0]) < 1 || readLeadingNumber(args.positional[0]) > kLargest) {
+        readLeadingNumber(args.positional[0]) !=
+            std::floor(readLeadingNumber(args.positional[0])) ||
+        readLeadingNumber(args.positional[0]) < 1 ||
+        readLeadingNumber(args.positional[0]) > kLargest) {
         io.err << "zavi: give the sample size N, a whole number from 1 to " << kLargest << "\n";
         return kExitUsageError;
     }
@@ -492,8 +520,9 @@ int runMedianRanks(const Arguments& args, CommandIo io) {
     const double halfAlpha = level ? (1 - *level / 100) / 2 : 0;
     std::ostringstream rows;
     if (*format == OutputFormat::Json) {
-        rows << "{\n  \"n\": " << n << ",\n  \"confidence\": "
-             << (level ? machineNumber(*level) : "null") << ",\n  \"ranks\": [";
+        rows << "{\n  \"n\": " << n
+             << ",\n  \"confidence\": " << (level ? machineNumber(*level) : "null")
+             << ",\n  \"ranks\": [";
     } else if (*format == OutputFormat::Csv) {
         rows << "i,median" << (level ? ",lower,upper" : "") << "\n";
     }
@@ -506,7 +535,8 @@ int runMedianRanks(const Arguments& args, CommandIo io) {
             case OutputFormat::Text:
                 rows << rightAligned(std::to_string(i), 6) << rightAligned(percentText(median), 12);
                 if (level) {
-                    rows << rightAligned(percentText(lower), 12) << rightAligned(percentText(upper), 12);
+                    rows << rightAligned(percentText(lower), 12)
+                         << rightAligned(percentText(upper), 12);
                 }
                 rows << "\n";
                 break;
@@ -514,8 +544,8 @@ int runMedianRanks(const Arguments& args, CommandIo io) {
                 rows << (i == 1 ? "\n" : ",\n") << "    {\"i\": " << i
                      << ", \"median\": " << machineNumber(median);
                 if (level) {
-                    rows << ", \"lower\": " << machineNumber(lower) << ", \"upper\": "
-                         << machineNumber(upper);
+                    rows << ", \"lower\": " << machineNumber(lower)
+                         << ", \"upper\": " << machineNumber(upper);
                 }
                 rows << "}";
                 break;
@@ -540,20 +570,28 @@ int runMedianRanks(const Arguments& args, CommandIo io) {
 }  // namespace
 
 const Command kWeibullCommand{
-    {"weibull"}, "FILE",
+    {"weibull"},
+    "FILE",
     "Weibull probability plot analysis: plotting positions, m, η, γ, r, μ, σ (as ZAVI0801)",
-    kAnalysisOptions, runWeibull};
+    kAnalysisOptions,
+    runWeibull};
 const Command kRenderWeibullCommand{
-    {"render", "weibull"}, "FILE",
+    {"render", "weibull"},
+    "FILE",
     "the Weibull paper or the reliability data chart of ZAVI0801 as a PNG, SVG or PDF file",
-    kRenderOptions, runRenderWeibull};
+    kRenderOptions,
+    runRenderWeibull};
 const Command kPercentWeibullCommand{
-    {"percent", "weibull"}, "",
+    {"percent", "weibull"},
+    "",
     "time t at which F(t) reaches P percent (--p), or F(t) in percent at a time (--t)",
-    kPercentOptions, runPercentWeibull};
+    kPercentOptions,
+    runPercentWeibull};
 const Command kMedianRanksCommand{
-    {"median-ranks"}, "N",
+    {"median-ranks"},
+    "N",
     "exact median ranks of a sample of N, with confidence limits if asked",
-    kMedianRankOptions, runMedianRanks};
+    kMedianRankOptions,
+    runMedianRanks};
 
 }  // namespace zavi::cli

@@ -230,9 +230,10 @@ TEST_F(DataEditorWindowTest, DeleteRangeDialog) {
     click(del, "Command2");  // still 0: refused, the dialog stays
     EXPECT_TRUE(del->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), to);
-    to->setText("3");
     messages.clear();
-    click(del, "Command2");
+    typeInto(to, "3");
+    // Enter on the focused "削除実行" runs it, as a click does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(dialog("ZV070103"), nullptr);
     // Rows 3, 4 and 5 are gone.

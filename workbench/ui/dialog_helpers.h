@@ -1,11 +1,9 @@
 #pragma once
 // Small pieces shared by the workbench's windows and dialogs.
 
-#include <QEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
 #include <QString>
-#include <QTimer>
 #include <string_view>
 
 #include "common/ui/japanese_fonts.h"
@@ -13,32 +11,18 @@
 
 namespace zavi::workbench_ui {
 
-inline const QString kGothic = QString::fromUtf8("ＭＳ ゴシック");
-inline const QString kPGothic = QString::fromUtf8("ＭＳ Ｐゴシック");
+inline const QString& kGothic = kGothicFace;
+inline const QString& kPGothic = kPGothicFace;
 
-inline bool isEnterKey(const QEvent* event) {
-    if (event->type() != QEvent::KeyPress) {
-        return false;
-    }
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
+using zavi::isEnterKey;
 
-// A text box that selects its whole text when it gets the focus.
-class SelectAllOnFocus : public QObject {
-  public:
-    explicit SelectAllOnFocus(QLineEdit* edit) : QObject(edit) { edit->installEventFilter(this); }
+// The dialogs' heading: centred, dark blue, bold.
+QLabel* dialogHeading(QWidget* parent, const char* objectName, const char* text,
+                      const QRect& place);
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
-            // After the click that gave the focus has placed the cursor.
-            auto* edit = static_cast<QLineEdit*>(watched);
-            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-        }
-        return false;
-    }
-};
+// A dialog button (Enter clicks it while it has the focus).
+QPushButton* dialogButton(QWidget* parent, const char* objectName, const char* caption,
+                          const QRect& place);
 
 // A number in the picture "###0" (counts in messages and labels).
 QString countText(int value);

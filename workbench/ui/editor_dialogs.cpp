@@ -20,19 +20,23 @@ QString countText(int value) {
     return toQString(formatPicture(static_cast<double>(value), "###0"));
 }
 
-}  // namespace workbench_ui
-
-namespace {
-
-constexpr Qt::WindowFlags kDialogFlags =
-    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
-QLabel* heading(QWidget* parent, const char* text, const QRect& place) {
-    QLabel* label = placedLabel(parent, "Label1", QString::fromUtf8(text), place, Qt::AlignCenter);
-    label->setFont(windowsFont(kPGothic, 14.25, true));
+QLabel* dialogHeading(QWidget* parent, const char* objectName, const char* text,
+                      const QRect& place) {
+    QLabel* label =
+        placedLabel(parent, objectName, QString::fromUtf8(text), place, Qt::AlignCenter);
+    label->setFont(windowsFont(kPGothicFace, 14.25, true));
     setTextColor(label, QColor(0, 0, 128));
     return label;
 }
+
+QPushButton* dialogButton(QWidget* parent, const char* objectName, const char* caption,
+                          const QRect& place) {
+    return placedButton(parent, QString::fromLatin1(objectName), QString::fromUtf8(caption), place);
+}
+
+}  // namespace workbench_ui
+
+namespace {
 
 QLineEdit* numberBox(QWidget* parent, const char* name, const QRect& place) {
     auto* box = new QLineEdit(parent);
@@ -40,26 +44,18 @@ QLineEdit* numberBox(QWidget* parent, const char* name, const QRect& place) {
     box->setGeometry(place);
     box->setFont(windowsFont(kGothic, 12));
     box->setAlignment(Qt::AlignRight);
-    new SelectAllOnFocus(box);
+    selectAllOnFocus(box);
     return box;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* text, const QRect& place) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setGeometry(place);
-    b->setAutoDefault(false);
-    return b;
 }
 
 }  // namespace
 
 ShowFromNumberDialog::ShowFromNumberDialog(DataEditorWindow& editor)
-    : QDialog(&editor, kDialogFlags), editor_(editor) {
+    : QDialog(&editor, kFixedDialogFlags), editor_(editor) {
     setObjectName("ZV070102");
     setWindowTitle(editor.texts().caption);
     setFixedSize(360, 130);
-    heading(this, "データ表示(番号指定) ", QRect(10, 10, 340, 28));
+    dialogHeading(this, "Label1", "データ表示(番号指定) ", QRect(10, 10, 340, 28));
     QLabel* prompt =
         placedLabel(this, "Label2", QString::fromUtf8("何番目のデータから表示しますか"),
                     QRect(20, 56, 230, 24), Qt::AlignLeft | Qt::AlignVCenter);
@@ -92,11 +88,11 @@ void ShowFromNumberDialog::showFromNumber() {
 }
 
 DeleteRangeDialog::DeleteRangeDialog(DataEditorWindow& editor)
-    : QDialog(&editor, kDialogFlags), editor_(editor) {
+    : QDialog(&editor, kFixedDialogFlags), editor_(editor) {
     setObjectName("ZV070103");
     setWindowTitle(editor.texts().caption);
     setFixedSize(380, 170);
-    heading(this, "データ削除(範囲指定)", QRect(10, 10, 360, 28));
+    dialogHeading(this, "Label1", "データ削除(範囲指定)", QRect(10, 10, 360, 28));
     QLabel* prompt = placedLabel(this, "Label2", QString::fromUtf8("削除範囲を指定してください"),
                                  QRect(20, 48, 340, 22), Qt::AlignLeft | Qt::AlignVCenter);
     prompt->setFont(windowsFont(kPGothic, 11));
@@ -106,9 +102,9 @@ DeleteRangeDialog::DeleteRangeDialog(DataEditorWindow& editor)
     line->setFrameShape(QFrame::HLine);
     line->setGeometry(172, 90, 36, 3);
     to_ = numberBox(this, "Text2", QRect(220, 78, 90, 28));
-    QPushButton* all = button(this, "Command1", "全削除", QRect(20, 124, 104, 30));
-    run_ = button(this, "Command2", "削除実行", QRect(138, 124, 104, 30));
-    QPushButton* cancel = button(this, "Command3", "キャンセル", QRect(256, 124, 104, 30));
+    QPushButton* all = dialogButton(this, "Command1", "全削除", QRect(20, 124, 104, 30));
+    run_ = dialogButton(this, "Command2", "削除実行", QRect(138, 124, 104, 30));
+    QPushButton* cancel = dialogButton(this, "Command3", "キャンセル", QRect(256, 124, 104, 30));
     connect(all, &QPushButton::clicked, this, &DeleteRangeDialog::deleteAll);
     connect(run_, &QPushButton::clicked, this, &DeleteRangeDialog::deleteRange);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -27,30 +27,12 @@ using namespace workbench_ui;
 
 namespace {
 
-constexpr Qt::WindowFlags kDialogFlags =
-    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
 const char* const kTypes[] = {"*.DAT", "*.*"};
 
 QLabel* caption(QWidget* parent, const char* name, const char* text, const QRect& place) {
     QLabel* label =
         placedLabel(parent, name, QString::fromUtf8(text), place, Qt::AlignLeft | Qt::AlignBottom);
     label->setFont(windowsFont(kPGothic, 10.5));
-    return label;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* text, const QRect& place) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setGeometry(place);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* heading(QWidget* parent, const char* text, const QRect& place) {
-    QLabel* label = placedLabel(parent, "Label3", QString::fromUtf8(text), place, Qt::AlignCenter);
-    label->setFont(windowsFont(kPGothic, 14.25, true));
-    setTextColor(label, QColor(0, 0, 128));
     return label;
 }
 
@@ -227,11 +209,12 @@ QString FileBrowser::fullPath() const {
 
 // ---- Load -------------------------------------------------------------------------------------
 
-LoadDialog::LoadDialog(DataEditorWindow& editor) : QDialog(&editor, kDialogFlags), editor_(editor) {
+LoadDialog::LoadDialog(DataEditorWindow& editor)
+    : QDialog(&editor, kFixedDialogFlags), editor_(editor) {
     setObjectName("ZV070105");
     setWindowTitle(editor.texts().caption);
     setFixedSize(740, 430);
-    heading(this, "ファイル読込処理", QRect(10, 8, 720, 30));
+    dialogHeading(this, "Label3", "ファイル読込処理", QRect(10, 8, 720, 30));
     const EditorServices& services = editor.services();
     browser_ = new FileBrowser(services.messages, services.programFolder, this);
     browser_->move(16, 48);
@@ -243,11 +226,11 @@ LoadDialog::LoadDialog(DataEditorWindow& editor) : QDialog(&editor, kDialogFlags
         label->setFont(windowsFont(kPGothic, 11, true));
         setTextColor(label, QColor(0, 0, 192));
     }
-    QPushButton* load = button(this, "cmdLoad", "読込", QRect(552, 70, 170, 34));
-    QPushButton* append = button(this, "cmdAppend", "追加読込", QRect(552, 114, 170, 34));
+    QPushButton* load = dialogButton(this, "cmdLoad", "読込", QRect(552, 70, 170, 34));
+    QPushButton* append = dialogButton(this, "cmdAppend", "追加読込", QRect(552, 114, 170, 34));
     QPushButton* clip =
-        button(this, "cmdClipboard", "クリップボードから読込", QRect(552, 158, 170, 34));
-    QPushButton* close = button(this, "cmdClose", "閉じる", QRect(552, 314, 170, 34));
+        dialogButton(this, "cmdClipboard", "クリップボードから読込", QRect(552, 158, 170, 34));
+    QPushButton* close = dialogButton(this, "cmdClose", "閉じる", QRect(552, 314, 170, 34));
     connect(load, &QPushButton::clicked, this, [this] { this->load(false); });
     connect(append, &QPushButton::clicked, this, [this] { this->load(true); });
     connect(clip, &QPushButton::clicked, this, &LoadDialog::loadFromClipboard);
@@ -353,18 +336,19 @@ void LoadDialog::loadFromClipboard() {
 
 // ---- Save -------------------------------------------------------------------------------------
 
-SaveDialog::SaveDialog(DataEditorWindow& editor) : QDialog(&editor, kDialogFlags), editor_(editor) {
+SaveDialog::SaveDialog(DataEditorWindow& editor)
+    : QDialog(&editor, kFixedDialogFlags), editor_(editor) {
     setObjectName("ZV070106");
     setWindowTitle(editor.texts().caption);
     setFixedSize(740, 370);
-    heading(this, "ファイル保存処理", QRect(10, 8, 720, 30));
+    dialogHeading(this, "Label3", "ファイル保存処理", QRect(10, 8, 720, 30));
     const EditorServices& services = editor.services();
     browser_ = new FileBrowser(services.messages, services.programFolder, this);
     browser_->move(16, 48);
-    QPushButton* save = button(this, "cmdSave", "保存", QRect(552, 70, 170, 34));
+    QPushButton* save = dialogButton(this, "cmdSave", "保存", QRect(552, 70, 170, 34));
     QPushButton* clip =
-        button(this, "cmdClipboard", "クリップボードへの書き出し", QRect(552, 114, 170, 34));
-    QPushButton* close = button(this, "cmdClose", "閉じる", QRect(552, 314, 170, 34));
+        dialogButton(this, "cmdClipboard", "クリップボードへの書き出し", QRect(552, 114, 170, 34));
+    QPushButton* close = dialogButton(this, "cmdClose", "閉じる", QRect(552, 314, 170, 34));
     connect(save, &QPushButton::clicked, this, &SaveDialog::save);
     connect(clip, &QPushButton::clicked, this, &SaveDialog::writeToClipboard);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

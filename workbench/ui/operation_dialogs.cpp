@@ -18,42 +18,17 @@ namespace zavi {
 
 using namespace workbench_ui;
 
-namespace {
-
-constexpr Qt::WindowFlags kDialogFlags =
-    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-
-QLabel* heading(QWidget* parent, const char* text, const QRect& place) {
-    QLabel* label = placedLabel(parent, "Label1", QString::fromUtf8(text), place, Qt::AlignCenter);
-    label->setFont(windowsFont(kPGothic, 14.25, true));
-    setTextColor(label, QColor(0, 0, 128));
-    return label;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(place);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* text, const QRect& place) {
-    return button(parent, QString::fromLatin1(name), QString::fromUtf8(text), place);
-}
-
-}  // namespace
-
 // ---- Sort -------------------------------------------------------------------------------------
 
-SortDialog::SortDialog(DataEditorWindow& editor) : QDialog(&editor, kDialogFlags), editor_(editor) {
+SortDialog::SortDialog(DataEditorWindow& editor)
+    : QDialog(&editor, kFixedDialogFlags), editor_(editor) {
     setObjectName("ZV07010A");
     setWindowTitle(editor.texts().caption);
     setFixedSize(330, 120);
-    heading(this, "データのソート", QRect(10, 12, 310, 28));
-    QPushButton* sort = button(this, "Command1", "実行", QRect(15, 64, 96, 32));
-    QPushButton* merge = button(this, "Command2", "まとめ処理", QRect(117, 64, 96, 32));
-    QPushButton* split = button(this, "Command3", "分割処理", QRect(219, 64, 96, 32));
+    dialogHeading(this, "Label1", "データのソート", QRect(10, 12, 310, 28));
+    QPushButton* sort = dialogButton(this, "Command1", "実行", QRect(15, 64, 96, 32));
+    QPushButton* merge = dialogButton(this, "Command2", "まとめ処理", QRect(117, 64, 96, 32));
+    QPushButton* split = dialogButton(this, "Command3", "分割処理", QRect(219, 64, 96, 32));
     connect(sort, &QPushButton::clicked, this, [this] { run(Step::SortOnly); });
     connect(merge, &QPushButton::clicked, this, [this] { run(Step::Merge); });
     connect(split, &QPushButton::clicked, this, [this] { run(Step::Split); });
@@ -90,18 +65,19 @@ void SortDialog::run(Step step) {
 // ---- Transform ----------------------------------------------------------------------------
 
 TransformDialog::TransformDialog(DataEditorWindow& editor)
-    : QDialog(&editor, kDialogFlags), editor_(editor) {
+    : QDialog(&editor, kFixedDialogFlags), editor_(editor) {
     setObjectName("ZV070104");
     setWindowTitle(editor.texts().caption);
     setFixedSize(420, 300);
-    heading(this, "データ変換", QRect(10, 10, 400, 28));
+    dialogHeading(this, "Label1", "データ変換", QRect(10, 10, 400, 28));
     const QFont gothic = windowsFont(kGothic, 11);
     for (int number = 1; number <= 9; ++number) {
         const int row = (number - 1) / 3;
         const int column = (number - 1) % 3;
-        QPushButton* b = button(this, QStringLiteral("cmdTransform%1").arg(number),
-                                toQString(timeTransformCaption(timeTransformFromNumber(number))),
-                                QRect(15 + column * 132, 50 + row * 38, 126, 32));
+        QPushButton* b =
+            placedButton(this, QStringLiteral("cmdTransform%1").arg(number),
+                         toQString(timeTransformCaption(timeTransformFromNumber(number))),
+                         QRect(15 + column * 132, 50 + row * 38, 126, 32));
         b->setFont(gothic);
         connect(b, &QPushButton::clicked, this, [this, number] { choose(number); });
     }
@@ -112,7 +88,7 @@ TransformDialog::TransformDialog(DataEditorWindow& editor)
     a_->setObjectName("txtA");
     a_->setGeometry(50, 176, 110, 26);
     a_->setFont(gothic);
-    new SelectAllOnFocus(a_);
+    selectAllOnFocus(a_);
     QLabel* bLabel = placedLabel(this, "Label3", QStringLiteral("B="), QRect(180, 176, 28, 26),
                                  Qt::AlignRight | Qt::AlignVCenter);
     bLabel->setFont(gothic);
@@ -120,13 +96,13 @@ TransformDialog::TransformDialog(DataEditorWindow& editor)
     b_->setObjectName("txtB");
     b_->setGeometry(210, 176, 110, 26);
     b_->setFont(gothic);
-    new SelectAllOnFocus(b_);
+    selectAllOnFocus(b_);
     chosen_ = placedLabel(this, "lblChosen", {}, QRect(20, 214, 380, 26),
                           Qt::AlignLeft | Qt::AlignVCenter);
     chosen_->setFont(windowsFont(kGothic, 12, true));
     setTextColor(chosen_, QColor(192, 0, 0));
-    run_ = button(this, "cmdRun", "変換実行", QRect(100, 252, 110, 32));
-    QPushButton* close = button(this, "cmdClose", "閉じる", QRect(220, 252, 110, 32));
+    run_ = dialogButton(this, "cmdRun", "変換実行", QRect(100, 252, 110, 32));
+    QPushButton* close = dialogButton(this, "cmdClose", "閉じる", QRect(220, 252, 110, 32));
     connect(run_, &QPushButton::clicked, this, &TransformDialog::runTransform);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     a_->installEventFilter(this);
@@ -215,11 +191,11 @@ void TransformDialog::runTransform() {
 // ---- Failure modes --------------------------------------------------------------------------
 
 FailureModeDialog::FailureModeDialog(DataEditorWindow& editor)
-    : QDialog(&editor, kDialogFlags), editor_(editor) {
+    : QDialog(&editor, kFixedDialogFlags), editor_(editor) {
     setObjectName("ZV070107");
     setWindowTitle(editor.texts().caption);
     setFixedSize(470, 390);
-    heading(this, "故障モード選択", QRect(10, 10, 450, 28));
+    dialogHeading(this, "Label1", "故障モード選択", QRect(10, 10, 450, 28));
     const QFont font = windowsFont(kGothic, 11);
     QLabel* left = placedLabel(this, "Label2", QString::fromUtf8("解析対象"),
                                QRect(20, 46, 170, 22), Qt::AlignCenter);
@@ -237,13 +213,15 @@ FailureModeDialog::FailureModeDialog(DataEditorWindow& editor)
         list->setSelectionMode(QAbstractItemView::MultiSelection);
         list->setFont(font);
     }
-    QPushButton* toCensored = button(this, "Command1", "＞＞", QRect(200, 120, 70, 30));
-    QPushButton* toAnalysed = button(this, "Command2", "＜＜", QRect(200, 170, 70, 30));
-    QPushButton* censor = button(this, "Command3", "打切「o」に変換", QRect(20, 284, 210, 30));
-    QPushButton* failure = button(this, "Command4", "故障「x」に変換", QRect(240, 284, 210, 30));
-    QPushButton* save = button(this, "Command5", "仮メモリ保存", QRect(20, 340, 130, 30));
-    QPushButton* restore = button(this, "Command6", "仮メモリ読込", QRect(160, 340, 130, 30));
-    QPushButton* close = button(this, "Command7", "閉じる", QRect(320, 340, 130, 30));
+    QPushButton* toCensored = dialogButton(this, "Command1", "＞＞", QRect(200, 120, 70, 30));
+    QPushButton* toAnalysed = dialogButton(this, "Command2", "＜＜", QRect(200, 170, 70, 30));
+    QPushButton* censor =
+        dialogButton(this, "Command3", "打切「o」に変換", QRect(20, 284, 210, 30));
+    QPushButton* failure =
+        dialogButton(this, "Command4", "故障「x」に変換", QRect(240, 284, 210, 30));
+    QPushButton* save = dialogButton(this, "Command5", "仮メモリ保存", QRect(20, 340, 130, 30));
+    QPushButton* restore = dialogButton(this, "Command6", "仮メモリ読込", QRect(160, 340, 130, 30));
+    QPushButton* close = dialogButton(this, "Command7", "閉じる", QRect(320, 340, 130, 30));
     connect(toCensored, &QPushButton::clicked, this, &FailureModeDialog::moveRight);
     connect(toAnalysed, &QPushButton::clicked, this, &FailureModeDialog::moveLeft);
     connect(censor, &QPushButton::clicked, this, [this] { convert(false); });
@@ -339,15 +317,16 @@ void FailureModeDialog::restoreMemory() {
 
 // ---- Scale ----------------------------------------------------------------------------------
 
-ScaleDialog::ScaleDialog(const QString& caption, QWidget* owner) : QDialog(owner, kDialogFlags) {
+ScaleDialog::ScaleDialog(const QString& caption, QWidget* owner)
+    : QDialog(owner, kFixedDialogFlags) {
     setObjectName("ZV07010B");
     setWindowTitle(caption);
     setFixedSize(320, 120);
     QLabel* prompt = placedLabel(this, "Label1", QString::fromUtf8("Ｘ軸の尺を指定してください"),
                                  QRect(10, 14, 300, 28), Qt::AlignCenter);
     prompt->setFont(windowsFont(kPGothic, 12, true));
-    QPushButton* linear = button(this, "Command1", "普通尺", QRect(40, 64, 110, 32));
-    QPushButton* log = button(this, "Command2", "対数尺", QRect(170, 64, 110, 32));
+    QPushButton* linear = dialogButton(this, "Command1", "普通尺", QRect(40, 64, 110, 32));
+    QPushButton* log = dialogButton(this, "Command2", "対数尺", QRect(170, 64, 110, 32));
     connect(linear, &QPushButton::clicked, this, [this] {
         scale_ = TimeScale::Linear;
         accept();
