@@ -260,20 +260,25 @@ DigitTexts splitDigits(const Decimal& rounded, const Picture& p, int highestPlac
     return t;
 }
 
+// The sign (none for a value that shows as zero), the integer digits, the point and the
+// fraction digits.
+void appendDigits(std::string& out, const DigitTexts& t, bool negative, const Picture& p) {
+    if (negative && !t.zero) {
+        out += '-';
+    }
+    out += t.integer;
+    if (p.hasPoint) {
+        out += '.';
+    }
+    out += t.fraction;
+}
+
 std::string formatWith(const Decimal& d, const Picture& p) {
     const int fractionDigits = static_cast<int>(p.fractionPart.size());
     std::string out(p.prefix);
     if (!p.hasExponent) {
         const Decimal rounded = roundAt(d, -fractionDigits);
-        const DigitTexts t = splitDigits(rounded, p, std::max(rounded.exponent, 0));
-        if (d.negative && !t.zero) {
-            out += '-';
-        }
-        out += t.integer;
-        if (p.hasPoint) {
-            out += '.';
-        }
-        out += t.fraction;
+        appendDigits(out, splitDigits(rounded, p, std::max(rounded.exponent, 0)), d.negative, p);
         out += p.suffix;
         return out;
     }
@@ -293,15 +298,7 @@ std::string formatWith(const Decimal& d, const Picture& p) {
         rounded.digits.pop_back();
         ++scale;
     }
-    const DigitTexts t = splitDigits(rounded, p, std::max(integerDigits - 1, 0));
-    if (d.negative && !t.zero) {
-        out += '-';
-    }
-    out += t.integer;
-    if (p.hasPoint) {
-        out += '.';
-    }
-    out += t.fraction;
+    appendDigits(out, splitDigits(rounded, p, std::max(integerDigits - 1, 0)), d.negative, p);
     out += p.exponentLetter;
     if (scale < 0) {
         out += '-';
