@@ -52,7 +52,7 @@ snapshots: build
 	scripts/snapshots $(BUILD)
 
 test-asan:
-	$(MAKE) unit-tests PRESET=asan
+	LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp $(MAKE) unit-tests PRESET=asan
 
 clean:
 	rm -rf build
