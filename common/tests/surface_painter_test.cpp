@@ -1,8 +1,9 @@
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "common/core/character_grid.h"
 #include "common/core/draw_macro.h"
@@ -71,8 +72,8 @@ TEST_F(SurfacePainterTest, LinesBoxesAndCirclesUseTheirColours) {
     EXPECT_EQ(image.pixel(150, 50), qRgb(255, 255, 0));
     EXPECT_EQ(image.pixel(400, 300), qRgb(0, 255, 0));  // the disc's interior
     EXPECT_GT(countPixels(image, QRect(355, 255, 90, 90), qRgb(255, 255, 255)), 60);  // its rim
-    EXPECT_EQ(image.pixel(500, 70), qRgb(255, 0, 255));  // box edge
-    EXPECT_EQ(image.pixel(550, 70), qRgb(0, 0, 128));    // transparent interior
+    EXPECT_EQ(image.pixel(500, 70), qRgb(255, 0, 255));                               // box edge
+    EXPECT_EQ(image.pixel(550, 70), qRgb(0, 0, 128));  // transparent interior
 }
 
 TEST_F(SurfacePainterTest, JapaneseTextIsDrawnWithGlyphsInTheForeColour) {
@@ -121,6 +122,38 @@ TEST_F(SurfacePainterTest, ExportWritesPngSvgAndPdfOfTheAskedSize) {
     EXPECT_FALSE(exportSurface(surface, dir.filePath("chart.bmp"), QSize(10, 10)));
     EXPECT_FALSE(exportSurface(surface, dir.filePath("missing/chart.png"), QSize(10, 10)));
     EXPECT_FALSE(QFile::exists(dir.filePath("chart.bmp")));
+}
+
+// Printing goes to a PDF printer here: the same code path as a paper printer, without a dialog.
+TEST_F(SurfacePainterTest, PrintsTheSurfaceAndAWindowImageOncePerCopy) {
+    surface.line(0, 0, 639, 479, PaletteColor(15));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto pageCount = [](const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return -1;
+        }
+        return static_cast<int>(file.readAll().count("/Type /Page\n"));
+    };
+    for (const int copies : {1, 3}) {
+        SCOPED_TRACE(copies);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setCopyCount(copies);
+        const QString chart = dir.filePath(QStringLiteral("chart%1.pdf").arg(copies));
+        printer.setOutputFileName(chart);
+        printSurface(surface, printer);
+        EXPECT_EQ(pageCount(chart), printer.supportsMultipleCopies() ? 1 : copies);
+
+        SurfaceView window;
+        window.setSurface(&surface);
+        window.resize(320, 240);
+        const QString image = dir.filePath(QStringLiteral("window%1.pdf").arg(copies));
+        printer.setOutputFileName(image);
+        printWindowImage(window, printer);
+        EXPECT_EQ(pageCount(image), printer.supportsMultipleCopies() ? 1 : copies);
+    }
 }
 
 TEST_F(SurfacePainterTest, ViewPaintsTheSurfaceAtItsOwnSize) {

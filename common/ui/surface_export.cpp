@@ -10,7 +10,6 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
-#include <QTemporaryFile>
 
 #include "common/ui/surface_painter.h"
 
@@ -44,9 +43,12 @@ QRectF fitted(QSizeF picture, const QRectF& page) {
 
 std::optional<ExportFormat> exportFormatForPath(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == "png") return ExportFormat::Png;
-    if (suffix == "svg") return ExportFormat::Svg;
-    if (suffix == "pdf") return ExportFormat::Pdf;
+    if (suffix == "png")
+        return ExportFormat::Png;
+    if (suffix == "svg")
+        return ExportFormat::Svg;
+    if (suffix == "pdf")
+        return ExportFormat::Pdf;
     return std::nullopt;
 }
 
@@ -114,13 +116,8 @@ bool printSurfaceWithDialog(const RecordedSurface& surface, QWidget* parent) {
     return true;
 }
 
-bool printWindowImage(QWidget& window) {
+void printWindowImage(QWidget& window, QPrinter& printer) {
     const QPixmap image = window.grab();
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, &window);
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
     QPainter painter(&printer);
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     // The window's pixels at 96 per inch, as on its screen.
@@ -136,6 +133,15 @@ bool printWindowImage(QWidget& window) {
         }
         painter.drawPixmap(QRectF(QPointF(0, 0), size), image, QRectF(image.rect()));
     }
+}
+
+bool printWindowImageWithDialog(QWidget& window) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, &window);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    printWindowImage(window, printer);
     return true;
 }
 

@@ -28,8 +28,10 @@ void printSurface(const RecordedSurface& surface, QPrinter& printer);
 bool printSurfaceWithDialog(const RecordedSurface& surface, QWidget* parent);
 
 // Prints the window's current image with its visible controls, once per copy, at its own size
-// on the page (smaller when the page is smaller), after the platform's print dialog. False when
-// the user cancelled.
-bool printWindowImage(QWidget& window);
+// on the page (smaller when the page is smaller).
+void printWindowImage(QWidget& window, QPrinter& printer);
+
+// The platform's print dialog, then printWindowImage. False when the user cancelled.
+bool printWindowImageWithDialog(QWidget& window);
 
 }  // namespace zavi
