@@ -10,6 +10,13 @@
 
 namespace zavi {
 
+// The screen a chart's surface stands for, 800 by 600 pixels. With the surfaces' 9-point font a
+// half-width character is then 4.8 by 9.6 units of a 640 by 480 user scale, inside the 8 by 16
+// cell of the character grid, so texts placed by cell or by position do not run into each other.
+// Views and exports scale the whole picture, texts included.
+inline constexpr int kChartDeviceWidth = 800;
+inline constexpr int kChartDeviceHeight = 600;
+
 enum class LineMode { Plain, Box, FilledBox };
 enum class FillStyle { Solid = 0, Transparent = 1 };
 enum class DrawStyle { Solid = 0, Dot = 2 };
@@ -42,7 +49,7 @@ struct ScaleRect {
 // Text measurement in device pixels for a font at a pixel size. Qt's metrics in the windows;
 // a fixed-pitch stand-in where no font system is at hand.
 class FontMetrics {
-public:
+  public:
     virtual ~FontMetrics() = default;
     virtual double textWidth(const FontSpec& font, std::string_view text) const = 0;
     virtual double lineHeight(const FontSpec& font) const = 0;
@@ -51,7 +58,7 @@ public:
 // A half-width character is half the pixel size wide and a line is the pixel size high, so a
 // 12-point font (16 pixels) fills the 8 by 16 cell of the character grid.
 class FixedPitchMetrics final : public FontMetrics {
-public:
+  public:
     double textWidth(const FontSpec& font, std::string_view text) const override;
     double lineHeight(const FontSpec& font) const override;
 };
@@ -75,7 +82,7 @@ struct SurfaceOp {
 };
 
 class DrawingSurface {
-public:
+  public:
     // deviceWidth and deviceHeight: the size in pixels of the window area the surface stands
     // for; they relate pixel sizes (fonts, draw widths) to logical units.
     DrawingSurface(int deviceWidth, int deviceHeight, const FontMetrics& metrics);
@@ -137,10 +144,10 @@ public:
     double textWidth(std::string_view text) const;
     double textHeight(std::string_view text = {}) const;
 
-protected:
+  protected:
     virtual void draw(SurfaceOp op) = 0;
 
-private:
+  private:
     SurfaceOp makeOp(SurfaceOp::Kind kind) const;
     double logicalPerPixelX() const { return scale_.width() / deviceWidth_; }
     double logicalPerPixelY() const { return scale_.height() / deviceHeight_; }

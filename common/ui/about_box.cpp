@@ -6,6 +6,7 @@
 
 #include "common/ui/application.h"
 #include "common/ui/messages.h"
+#include "common/ui/program_context.h"
 #include "common/ui/program_launcher.h"
 #include "common/ui/widget_helpers.h"
 
@@ -76,6 +77,10 @@ AboutBox* openAboutBox(const ProgramIdentity& program, ProgramLauncher& launcher
     box->setWindowModality(Qt::WindowModal);
     box->open();
     return box;
+}
+
+AboutBox* openAboutBox(const ProgramContext& context, QWidget* owner) {
+    return openAboutBox(context.identity(), context.launcher(), context.messages(), owner);
 }
 
 }  // namespace zavi

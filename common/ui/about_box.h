@@ -9,15 +9,16 @@
 namespace zavi {
 
 class Messages;
+class ProgramContext;
 class ProgramLauncher;
 
 class AboutBox : public QDialog {
     Q_OBJECT
-public:
+  public:
     AboutBox(const ProgramIdentity& program, ProgramLauncher& launcher, Messages& messages,
              QWidget* owner);
 
-private:
+  private:
     void startSystemInformationOrSay();
 
     ProgramLauncher& launcher_;
@@ -28,5 +29,7 @@ private:
 // itself when closed.
 AboutBox* openAboutBox(const ProgramIdentity& program, ProgramLauncher& launcher,
                        Messages& messages, QWidget* owner);
+// The version box of the program of this context.
+AboutBox* openAboutBox(const ProgramContext& context, QWidget* owner);
 
 }  // namespace zavi

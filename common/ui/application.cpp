@@ -16,13 +16,6 @@ void setUpApplication(const ProgramIdentity& program) {
     QApplication::setWindowIcon(suiteIcon());
 }
 
-ProgramServices::ProgramServices(std::string_view code)
-    : identity(findProgram(code).value()),
-      messages(QString::fromUtf8(identity.title.data(), qsizetype(identity.title.size()))),
-      settings(SettingsStore::forCurrentUser()) {
-    setUpApplication(identity);
-}
-
 QIcon suiteIcon() {
     QPixmap pixmap(64, 64);
     pixmap.fill(QColor(0, 0, 255));

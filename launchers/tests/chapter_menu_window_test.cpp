@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -6,23 +7,19 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "common/core/settings_store.h"
-#include "common/ui/testing/recording_launcher.h"
-#include "common/ui/testing/scripted_messages.h"
+#include "common/ui/testing/test_context.h"
 #include "launchers/ui/chapter_menu_window.h"
 
 namespace zavi {
 namespace {
 
 struct ChapterMenuWindowTest : ::testing::Test {
-    QTemporaryDir dir;
-    ProgramIdentity identity = *findProgram("ZAVI0000");
-    ScriptedMessages messages{"ZAVI0000"};
-    RecordingLauncher launcher;
-    SettingsStore settings{dir.filePath("settings.ini").toStdString()};
-    ChapterMenuWindow window{{identity, messages, launcher, settings, "/opt/zavi/bin"}};
+    testing_support::TestContext test{"ZAVI0000", "/opt/zavi/bin"};
+    ScriptedMessages& messages = *test.messages;
+    RecordingLauncher& launcher = *test.launcher;
+    ChapterMenuWindow window{*test};
     QListWidget* list = window.findChild<QListWidget*>("SENTAKU");
 
     ChapterMenuWindowTest() { window.show(); }
@@ -62,8 +59,9 @@ TEST_F(ChapterMenuWindowTest, EnterAndDoubleClickBothChooseTheSelectedLine) {
     pressEnterOn(7);  // chapter 8
     ASSERT_EQ(list->count(), 7);
     EXPECT_EQ(list->currentRow(), 0);
-    EXPECT_EQ(list->item(0)->text(),
-              QString::fromUtf8("【Ⅰ】ワイブル確率プロット　　　　　　　　　　　　　　　(ZAVI0801)"));
+    EXPECT_EQ(
+        list->item(0)->text(),
+        QString::fromUtf8("【Ⅰ】ワイブル確率プロット　　　　　　　　　　　　　　　(ZAVI0801)"));
     doubleClick(6);  // the return line
     EXPECT_EQ(list->count(), 12);
     doubleClick(7);
@@ -111,7 +109,8 @@ TEST_F(ChapterMenuWindowTest, MenusHaveTheSuiteEntries) {
     for (QAction* a : window.menuBar()->actions()) {
         titles << a->text();
     }
-    EXPECT_EQ(titles, (QStringList{QString::fromUtf8("ファイル(&F)"), QString::fromUtf8("ﾍﾙﾌﾟ(&H)")}));
+    EXPECT_EQ(titles,
+              (QStringList{QString::fromUtf8("ファイル(&F)"), QString::fromUtf8("ﾍﾙﾌﾟ(&H)")}));
     auto* about = window.findChild<QAction*>("mnuAbout");
     ASSERT_NE(about, nullptr);
     about->trigger();
@@ -168,7 +167,8 @@ TEST_F(DsizeDialogTest, RejectedValuesAreExplainedEmptiedAndNotSaved) {
         auto* text = dialog.findChild<QLineEdit*>("Text1");
         text->setText(QString::fromUtf8(typed));
         QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        ASSERT_EQ(messages.texts(), QStringList{QString::fromUtf8("指定できるのは999～7000の値です")});
+        ASSERT_EQ(messages.texts(),
+                  QStringList{QString::fromUtf8("指定できるのは999～7000の値です")});
         EXPECT_TRUE(text->text().isEmpty());
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(QApplication::focusWidget(), text);

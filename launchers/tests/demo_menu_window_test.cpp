@@ -1,24 +1,21 @@
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "common/core/settings_store.h"
-#include "common/ui/testing/recording_launcher.h"
-#include "common/ui/testing/scripted_messages.h"
+#include "common/ui/testing/test_context.h"
 #include "launchers/ui/demo_menu_window.h"
 
 namespace zavi {
 namespace {
 
 struct DemoMenuWindowTest : ::testing::Test {
-    QTemporaryDir dir;
-    ProgramIdentity identity = *findProgram("ZAVI0200");
-    ScriptedMessages messages{"ZAVI0200"};
-    RecordingLauncher launcher;
-    SettingsStore settings{dir.filePath("settings.ini").toStdString()};
-    DemoMenuWindow window{{identity, messages, launcher, settings, "/opt/zavi/bin"}};
+    testing_support::TestContext test{"ZAVI0200", "/opt/zavi/bin"};
+    ScriptedMessages& messages = *test.messages;
+    RecordingLauncher& launcher = *test.launcher;
+    DemoMenuWindow window{*test};
     QLineEdit* number = window.findChild<QLineEdit*>("Text1");
 
     DemoMenuWindowTest() {
@@ -62,7 +59,8 @@ TEST_F(DemoMenuWindowTest, ClickingAChoiceLabelStartsItsProgramEveryTime) {
 TEST_F(DemoMenuWindowTest, GammaIsAlwaysMissingAndSaysSoWithItsLabel) {
     type("5");
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, QString::fromUtf8("「５  ：ガンマ分布」のプログラムがありません"));
+    EXPECT_EQ(messages.shown()[0].text,
+              QString::fromUtf8("「５  ：ガンマ分布」のプログラムがありません"));
     EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Warning);
     EXPECT_EQ(messages.shown()[0].caption, "ZAVI0200");
     EXPECT_TRUE(launcher.started.isEmpty());

@@ -31,10 +31,10 @@ QLabel* styledLabel(QWidget* parent, const char* name, const QString& text, cons
 
 }  // namespace
 
-ChapterMenuWindow::ChapterMenuWindow(LauncherServices services, QWidget* parent)
-    : QMainWindow(parent), services_(std::move(services)) {
+ChapterMenuWindow::ChapterMenuWindow(ProgramContext& context, QWidget* parent)
+    : QMainWindow(parent), context_(context) {
     setObjectName("ZaviMnu0");
-    setWindowTitle(toQString(services_.identity.title));
+    setWindowTitle(toQString(context_.identity().title));
 
     auto* area = new QWidget(this);
     area->setObjectName("ZaviMnu0Area");
@@ -78,9 +78,7 @@ ChapterMenuWindow::ChapterMenuWindow(LauncherServices services, QWidget* parent)
     QAction* quit = file->addAction(QString::fromUtf8("終了(&E)"));
     quit->setObjectName("mnuExit");
     connect(quit, &QAction::triggered, this, &QWidget::close);
-    addHelpMenu(menuBar(), [this] {
-        openAboutBox(services_.identity, services_.launcher, services_.messages, this);
-    });
+    addHelpMenu(menuBar(), [this] { openAboutBox(context_, this); });
 
     move(0, 0);
     showLines();
@@ -107,14 +105,14 @@ void ChapterMenuWindow::chooseSelectedLine() {
             showLines();
             break;
         case ChapterMenuAction::Kind::Launch: {
-            const QString path = QString::fromStdString(
-                launchPath(services_.programFolder.toStdString(), action.code));
-            if (services_.launcher.exists(path)) {
+            const QString path =
+                QString::fromStdString(launchPath(context_.folder().toStdString(), action.code));
+            if (context_.launcher().exists(path)) {
                 // A program that exists but fails to start is not reported separately.
-                services_.launcher.start(path);
+                context_.launcher().start(path);
             } else {
-                services_.messages.show(this, QString::fromUtf8("プログラムがありません"),
-                                        MessageIcon::Error);
+                context_.messages().show(this, QString::fromUtf8("プログラムがありません"),
+                                         MessageIcon::Error);
             }
             break;
         }
@@ -130,7 +128,7 @@ bool ChapterMenuWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ChapterMenuWindow::openSettings() {
-    auto* dialog = new DsizeDialog(services_.messages, services_.settings, this);
+    auto* dialog = new DsizeDialog(context_.messages(), context_.settings(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->open();

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QMainWindow>
 
-#include "common/core/program_identity.h"
+#include "common/ui/program_context.h"
 #include "launchers/core/chapter_menu.h"
 
 class QLineEdit;
@@ -13,36 +13,24 @@ class QPushButton;
 
 namespace zavi {
 
-class Messages;
-class ProgramLauncher;
-class SettingsStore;
-
-struct LauncherServices {
-    const ProgramIdentity& identity;
-    Messages& messages;
-    ProgramLauncher& launcher;
-    const SettingsStore& settings;
-    QString programFolder;  // where the topic programs lie
-};
-
 class ChapterMenuWindow : public QMainWindow {
     Q_OBJECT
-public:
-    explicit ChapterMenuWindow(LauncherServices services, QWidget* parent = nullptr);
+  public:
+    explicit ChapterMenuWindow(ProgramContext& context, QWidget* parent = nullptr);
 
     const ChapterMenu& menu() const { return menu_; }
 
     // The choose action on the selected line of the list (double click or Enter).
     void chooseSelectedLine();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void showLines();
     void openSettings();
 
-    LauncherServices services_;
+    ProgramContext& context_;  // the topic programs lie in its folder
     ChapterMenu menu_;
     QListWidget* list_;
 };
@@ -50,13 +38,13 @@ private:
 // The dialog that edits the record capacity ("Dsize") of the data-analysis programs.
 class DsizeDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     DsizeDialog(Messages& messages, const SettingsStore& settings, QWidget* owner);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     // Dsize_Check on the text box: the value, or nullopt after telling the user.
     std::optional<int> checkedValue();
     void confirm();

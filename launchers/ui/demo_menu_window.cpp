@@ -30,10 +30,10 @@ QFrame* shape(QWidget* parent, const char* name, const QRect& place, const QColo
 
 }  // namespace
 
-DemoMenuWindow::DemoMenuWindow(LauncherServices services, QWidget* parent)
-    : QMainWindow(parent), services_(std::move(services)) {
+DemoMenuWindow::DemoMenuWindow(ProgramContext& context, QWidget* parent)
+    : QMainWindow(parent), context_(context) {
     setObjectName("ZV02Mu00");
-    setWindowTitle(toQString(services_.identity.title));
+    setWindowTitle(toQString(context_.identity().title));
 
     auto* area = new QWidget(this);
     area->setFixedSize(632, 380);
@@ -95,12 +95,12 @@ DemoMenuWindow::DemoMenuWindow(LauncherServices services, QWidget* parent)
 }
 
 QString DemoMenuWindow::resolveProgram(const QString& name) const {
-    const QString beside = QDir(services_.programFolder).filePath(name);
-    if (services_.launcher.exists(beside)) {
+    const QString beside = QDir(context_.folder()).filePath(name);
+    if (context_.launcher().exists(beside)) {
         return beside;
     }
     const QString current = QDir::current().filePath(name);
-    return services_.launcher.exists(current) ? current : QString();
+    return context_.launcher().exists(current) ? current : QString();
 }
 
 void DemoMenuWindow::Choose(int choice) {
@@ -114,13 +114,13 @@ void DemoMenuWindow::Choose(int choice) {
     const DemoChoice& entry = kDemoChoices[static_cast<std::size_t>(choice - 1)];
     const QString path = resolveProgram(toQString(entry.program));
     if (path.isEmpty()) {
-        services_.messages.show(this,
-                                QString::fromUtf8("「") + toQString(entry.label) +
-                                    QString::fromUtf8("」のプログラムがありません"),
-                                MessageIcon::Warning, toQString(services_.identity.title));
+        context_.messages().show(this,
+                                 QString::fromUtf8("「") + toQString(entry.label) +
+                                     QString::fromUtf8("」のプログラムがありません"),
+                                 MessageIcon::Warning, toQString(context_.identity().title));
         return;
     }
-    services_.launcher.start(path);  // other start failures are not reported
+    context_.launcher().start(path);  // other start failures are not reported
 }
 
 bool DemoMenuWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -11,20 +11,20 @@ namespace zavi {
 
 class DemoMenuWindow : public QMainWindow {
     Q_OBJECT
-public:
-    explicit DemoMenuWindow(LauncherServices services, QWidget* parent = nullptr);
+  public:
+    explicit DemoMenuWindow(ProgramContext& context, QWidget* parent = nullptr);
 
     // Starts demonstration 1..9, closes the menu for 10, ignores anything else.
     void Choose(int choice);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     // The program file of a bare name: in this program's folder, else in the current folder.
     QString resolveProgram(const QString& name) const;
 
-    LauncherServices services_;
+    ProgramContext& context_;  // the topic programs lie in its folder
     QLineEdit* number_;
 };
 

@@ -19,13 +19,6 @@ constexpr std::array<std::string_view, 3> kLabelPositionItems{
     "右下に表示",
 };
 
-constexpr std::array<std::string_view, 4> kDataFormCaptions{
-    "完全データ形式              ",
-    "打切りデータ形式            ",
-    "打切り（件数付き）データ形式",
-    "区間データ形式              ",
-};
-
 constexpr std::array<std::string_view, 3> kHelpText1{
     "【表題の設定】",
     "表題を変更する場合は３０文字",
@@ -113,15 +106,6 @@ constexpr std::array<std::string_view, 4> kHelpText7{
     "（１文字）",
 };
 
-// The whole number a text reads as (halves to even), if it is one that fits an int.
-std::optional<int> readWholeNumber(std::string_view text) {
-    const auto value = toInt32(readLeadingNumber(text));
-    if (!value) {
-        return std::nullopt;
-    }
-    return int(*value);
-}
-
 }  // namespace
 
 void applyToDataSet(const AnalysisSettings& settings, ReliabilityDataSet& data) {
@@ -199,19 +183,6 @@ std::string confidenceTextOnLeave(std::string_view text6) {
     return std::string(text6);
 }
 
-std::string_view dataFormCaption(DataForm form) {
-    return kDataFormCaptions[static_cast<std::size_t>(static_cast<int>(form) - 1)];
-}
-
-std::string_view dataFormCaptionForText(std::string_view text8) {
-    const auto number = readWholeNumber(text8);
-    if (!number) {
-        return {};
-    }
-    const auto form = dataFormFromNumber(*number);
-    return form ? dataFormCaption(*form) : std::string_view{};
-}
-
 std::span<const std::string_view> yRangeListItems() {
     return kYRangeItems;
 }
@@ -265,8 +236,7 @@ SettingsConfirmation confirmSettings(const SettingsForm& form, AnalysisSettings&
 
     settings.title = form.title;
 
-    const auto formNumber = readWholeNumber(form.dataForm);
-    const auto dataForm = formNumber ? dataFormFromNumber(*formNumber) : std::nullopt;
+    const auto dataForm = dataFormFromText(form.dataForm);
     if (!dataForm) {
         return refuse(kDataFormError, SettingsControl::Text8);
     }

@@ -104,11 +104,7 @@ bool gammaTextMeansAutomatic(std::string_view text5);
 // Text6 losing the focus: a level reading as 0 shows "表示なし"; other texts stay as typed.
 std::string confidenceTextOnLeave(std::string_view text6);
 
-// Label15: the caption of the data form typed in Text8 (rounded to a whole number); empty when
-// it is not 1 to 4.
-std::string_view dataFormCaptionForText(std::string_view text8);
-// Captions of the data forms 1..4, padded with blanks to one width.
-std::string_view dataFormCaption(DataForm form);
+// Label15 shows dataFormCaptionForText(Text8) (reliability_data_set.h).
 
 // The items of List1 ("◎Ｙ軸  目盛り ") and List2 ("◎ラベル表示   ").
 std::span<const std::string_view> yRangeListItems();

@@ -33,14 +33,6 @@ inline constexpr PlotArea kPaperArea{75, 30, 500, 320};
 // The chart windows' user scale, 640 by 480 units: (0, 0) to (639, 479).
 void setChartScale(DrawingSurface& surface);
 
-// The screen a chart's surface stands for, 800 by 600 pixels. With the surfaces' 9-point font a
-// half-width character is then 4.8 by 9.6 units of the user scale, inside the 8 by 16 cell of
-// the character grid, so texts placed by cell or by position do not run into each other
-// ("( H(t)で計算 )" at x = 5 ends before the title at column 11). Views and exports scale the
-// whole picture, texts included.
-inline constexpr int kChartDeviceWidth = 800;
-inline constexpr int kChartDeviceHeight = 600;
-
 // The logarithmic time axis: from the end values rounded outwards to a whole mantissa of their
 // decades, x0 = kMin 10^eMin to kMax 10^eMax, over the width of the plot area.
 class LogTimeAxis {

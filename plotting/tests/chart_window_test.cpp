@@ -12,10 +12,11 @@
 namespace zavi {
 namespace {
 
+using namespace testing_support;
+
 using Kind = SurfaceOp::Kind;
 using testing::opsOfKind;
 using testing::textsEqual;
-using testing_support::utf8;
 
 class ChartWindowTest : public testing_support::ProgramWindowTest {
   protected:
@@ -137,15 +138,15 @@ TEST_F(ChartWindowTest, PercentPointDialog) {
     auto* box = child<QLineEdit>(dialog, "Text1");
     EXPECT_TRUE(box->text().isEmpty());
 
-    typeInto(box, "100");
+    typeText(box, "100");
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(messages.texts(), QStringList{utf8("０以下、１００以上は指定できません")});
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command1");
 
-    typeInto(box, "63.2");
+    typeText(box, "63.2");
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command1");
-    click(dialog, "Command1");
+    clickButton(dialog, "Command1");
     // t = 100 (ln(1 / (1 - 0.632)))^(1/2) = 99.983616 (independent computation), printed in
     // single precision with the sign blank.
     EXPECT_EQ(child<QLabel>(dialog, "Label3")->text(), "t[hr]= 99.98362");
@@ -154,7 +155,7 @@ TEST_F(ChartWindowTest, PercentPointDialog) {
 
     // "閉じる" draws the paper again, with the fitted parameters.
     const std::uint64_t revision = surface().revision();
-    click(dialog, "Command2");
+    clickButton(dialog, "Command2");
     QApplication::processEvents();
     EXPECT_EQ(chartDialog("ZV080105"), nullptr);
     EXPECT_GT(surface().revision(), revision);
@@ -165,7 +166,7 @@ TEST_F(ChartWindowTest, EyeFitStartMoveAndRelease) {
     openPaper();
     const float fittedM = program->chartState().current.m;
 
-    click(chart(), "Command2");  // "めのこ線設定"
+    clickButton(chart(), "Command2");  // "めのこ線設定"
     ASSERT_TRUE(chart()->eyeFitShown());
     for (const char* name : {"Command1_0", "Command1_1", "Command1_2", "Command1_3", "Command1_4",
                              "Label1", "Text1"}) {
@@ -182,7 +183,7 @@ TEST_F(ChartWindowTest, EyeFitStartMoveAndRelease) {
     EXPECT_FALSE(opsOfKind(surface(), Kind::Line, PaletteColor(2)).empty());
 
     // A left turn steepens the line on the screen: m grows, and the panel shows it.
-    click(chart(), "Command1_1");
+    clickButton(chart(), "Command1_1");
     const float turnedM = program->chartState().current.m;
     EXPECT_GT(turnedM, fittedM + 0.01F);
     EXPECT_NEAR(panelValue("m="), turnedM, 5e-4);
@@ -194,17 +195,17 @@ TEST_F(ChartWindowTest, EyeFitStartMoveAndRelease) {
 
     // The movement coefficient: 0 is refused, 5 makes each step five times larger.
     auto* coefficient = child<QLineEdit>(chart(), "Text1");
-    typeInto(coefficient, "0");
+    typeText(coefficient, "0");
     QTest::keyClick(coefficient, Qt::Key_Return);
     EXPECT_EQ(messages.texts(), QStringList{utf8("０以下は指定できません")});
     EXPECT_EQ(program->chartState().movementCoefficient, 1.0F);
     EXPECT_EQ(coefficient->text(), "1");
-    typeInto(coefficient, "5");
+    typeText(coefficient, "5");
     QTest::keyClick(coefficient, Qt::Key_Return);
     EXPECT_EQ(program->chartState().movementCoefficient, 5.0F);
 
     // "復帰(CR)": the paper again with the eye-fitted line as its line.
-    click(chart(), "Command1_4");
+    clickButton(chart(), "Command1_4");
     EXPECT_FALSE(chart()->eyeFitShown());
     EXPECT_TRUE(shown(chart(), "Command2"));
     EXPECT_TRUE(program->chartState().eyeFitActive);
@@ -212,7 +213,7 @@ TEST_F(ChartWindowTest, EyeFitStartMoveAndRelease) {
     EXPECT_TRUE(opsOfKind(surface(), Kind::Line, PaletteColor(2)).empty());
 
     // "めのこ線解除": a fresh fit.
-    click(chart(), "Command3");
+    clickButton(chart(), "Command3");
     EXPECT_FALSE(program->chartState().eyeFitActive);
     EXPECT_NEAR(program->chartState().current.m, fittedM, 1e-6);
 }
@@ -220,7 +221,7 @@ TEST_F(ChartWindowTest, EyeFitStartMoveAndRelease) {
 TEST_F(ChartWindowTest, ReferenceLineDialog) {
     openPaper();
     const WeibullParameters fitted = program->chartState().current;
-    click(chart(), "Command4");  // "参考線"
+    clickButton(chart(), "Command4");  // "参考線"
     QDialog* dialog = chartDialog("ZV080104");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(child<QLabel>(dialog, "Label1")->text(), utf8("【参考線表示】"));
@@ -230,21 +231,21 @@ TEST_F(ChartWindowTest, ReferenceLineDialog) {
     EXPECT_EQ(mBox->text(), toQString(shortNumber(fitted.m)));
     EXPECT_EQ(etaBox->text(), toQString(shortNumber(fitted.eta)));
 
-    typeInto(mBox, "0");
+    typeText(mBox, "0");
     QTest::keyClick(mBox, Qt::Key_Return);
     EXPECT_EQ(messages.texts(), QStringList{utf8("０以下は指定できません")});
     EXPECT_EQ(QApplication::focusWidget(), mBox);
-    typeInto(mBox, "1.5");
+    typeText(mBox, "1.5");
     QTest::keyClick(mBox, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), etaBox);
-    typeInto(etaBox, "-3");
-    click(dialog, "Command1");  // "表示" refuses eta and keeps the dialog
+    typeText(etaBox, "-3");
+    clickButton(dialog, "Command1");  // "表示" refuses eta and keeps the dialog
     EXPECT_EQ(messages.texts().size(), 2);
     ASSERT_NE(chartDialog("ZV080104"), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), etaBox);
     EXPECT_TRUE(opsOfKind(surface(), Kind::Line, PaletteColor(4)).empty());
 
-    typeInto(etaBox, "200");
+    typeText(etaBox, "200");
     QTest::keyClick(etaBox, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -268,7 +269,7 @@ TEST_F(ChartWindowTest, F8AsksTheScaleAndShowsTheDataChart) {
     }
     ASSERT_NE(scale, nullptr);
     EXPECT_EQ(chart(), nullptr);
-    click(scale, "Command1");  // "普通尺"
+    clickButton(scale, "Command1");  // "普通尺"
     ASSERT_NE(chart(), nullptr);
     EXPECT_EQ(program->chartState().kind, ChartKind::DataChart);
     EXPECT_EQ(program->chartState().dataScale, DataChartScale::Linear);
@@ -279,10 +280,10 @@ TEST_F(ChartWindowTest, F8AsksTheScaleAndShowsTheDataChart) {
     EXPECT_FALSE(shown(chart(), "Command5"));
     EXPECT_EQ(child<QPushButton>(chart(), "Command4")->text(), utf8("尺変更"));
 
-    click(chart(), "Command4");  // "尺変更": the logarithmic axis, labelled 0.1 .. 500
+    clickButton(chart(), "Command4");  // "尺変更": the logarithmic axis, labelled 0.1 .. 500
     EXPECT_EQ(program->chartState().dataScale, DataChartScale::Logarithmic);
     EXPECT_EQ(textsEqual(surface(), "0.1").size(), 1u);
-    click(chart(), "Command1");  // "グラフ表示"
+    clickButton(chart(), "Command1");  // "グラフ表示"
     EXPECT_EQ(program->chartState().kind, ChartKind::ProbabilityPaper);
     EXPECT_EQ(opsOfKind(surface(), Kind::Circle, Rgb{0, 0, 255}).size(), 5u);
 }
@@ -298,7 +299,7 @@ TEST_F(ChartWindowTest, OneFailureAmongCensoredRecordsIsReportedOnAnEmptyChart) 
     EXPECT_TRUE(shown(chart(), "Command0"));
     EXPECT_TRUE(shown(chart(), "Command6"));
     // Nothing to fit by eye on an empty chart.
-    click(chart(), "Command2");
+    clickButton(chart(), "Command2");
     EXPECT_EQ(surface().operations().size(), 1u);
 }
 
@@ -315,7 +316,7 @@ TEST_F(ChartWindowTest, ClosingTheChartReturnsToTheEditorWithTheGridIntact) {
     ASSERT_NE(chart(), nullptr);
     // The paper sorted, merged and expanded its data set; the grid is as typed.
     EXPECT_NE(program->workbench().data.size(), 4);
-    click(chart(), "Command0");  // "データ表示"
+    clickButton(chart(), "Command0");  // "データ表示"
     QApplication::processEvents();
     EXPECT_EQ(chart(), nullptr);
     ASSERT_TRUE(editor()->isVisible());
@@ -334,8 +335,8 @@ TEST_F(ChartWindowTest, ClosingTheChartReturnsToTheEditorWithTheGridIntact) {
     // The chart's "終了" ends the program.
     editor()->pressFunctionKey(9);
     ASSERT_NE(chart(), nullptr);
-    QSignalSpy ended(program.get(), &WeibullProgram::ended);
-    click(chart(), "Command6");
+    QSignalSpy ended(test.context.get(), &ProgramContext::ended);
+    clickButton(chart(), "Command6");
     QApplication::processEvents();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(editor()->isVisible());

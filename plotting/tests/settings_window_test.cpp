@@ -10,7 +10,8 @@
 namespace zavi {
 namespace {
 
-using testing_support::utf8;
+using namespace testing_support;
+
 using SettingsWindowTest = testing_support::ProgramWindowTest;
 
 // The help panel's lines as drawn, top to bottom.
@@ -109,13 +110,13 @@ TEST_F(SettingsWindowTest, DataFormCaptionAndTheRulesOfLeavingGammaAndLevel) {
     SettingsWindow* w = settingsWindow();
     auto* text8 = child<QLineEdit>(w, "Text8");
     auto* label15 = child<QLabel>(w, "Label15");
-    typeInto(text8, "2");
+    typeText(text8, "2");
     EXPECT_EQ(label15->text(), utf8("打切りデータ形式            "));
-    typeInto(text8, "5");
+    typeText(text8, "5");
     EXPECT_TRUE(label15->text().isEmpty());
 
     auto* text5 = child<QLineEdit>(w, "Text5");
-    typeInto(text5, "A");
+    typeText(text5, "A");
     child<QLineEdit>(w, "Text6")->setFocus();  // Text5 loses the focus
     EXPECT_TRUE(child<QRadioButton>(w, "Option3_0")->isChecked());
     EXPECT_FALSE(text5->isEnabled());
@@ -123,13 +124,13 @@ TEST_F(SettingsWindowTest, DataFormCaptionAndTheRulesOfLeavingGammaAndLevel) {
     QTest::mouseClick(child<QRadioButton>(w, "Option3_1"), Qt::LeftButton);
     EXPECT_TRUE(text5->isEnabled());
     EXPECT_EQ(text5->text(), "0");
-    typeInto(text5, "12.5");
+    typeText(text5, "12.5");
     child<QLineEdit>(w, "Text6")->setFocus();
     EXPECT_TRUE(child<QRadioButton>(w, "Option3_1")->isChecked());
     EXPECT_EQ(text5->text(), "12.5");
 
     auto* text6 = child<QLineEdit>(w, "Text6");
-    typeInto(text6, "0");
+    typeText(text6, "0");
     child<QLineEdit>(w, "Text7")->setFocus();
     EXPECT_EQ(text6->text(), utf8("表示なし"));
 }
@@ -150,9 +151,9 @@ TEST_F(SettingsWindowTest, RefusedValuesKeepTheScreenWithTheirMessage) {
     for (const Row& row : rows) {
         startProgram();
         SettingsWindow* w = settingsWindow();
-        typeInto(child<QLineEdit>(w, row.box), utf8(row.typed));
+        typeText(child<QLineEdit>(w, row.box), utf8(row.typed));
         messages.clear();
-        click(w, "Command1");
+        clickButton(w, "Command1");
         EXPECT_EQ(messages.texts(), QStringList{utf8(row.message)}) << row.box << row.typed;
         EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(w, row.box)) << row.box;
         EXPECT_TRUE(w->isVisible()) << row.box;
@@ -164,15 +165,15 @@ TEST_F(SettingsWindowTest, RefusedValuesKeepTheScreenWithTheirMessage) {
 TEST_F(SettingsWindowTest, ConfirmStoresTheSettingsAndOpensTheEditor) {
     startProgram();
     SettingsWindow* w = settingsWindow();
-    typeInto(child<QLineEdit>(w, "Text1"), utf8("寿命試験Ａ"));
-    typeInto(child<QLineEdit>(w, "Text8"), "2");
-    typeInto(child<QLineEdit>(w, "Text3"), "1");
-    typeInto(child<QLineEdit>(w, "Text2"), "1e4");
+    typeText(child<QLineEdit>(w, "Text1"), utf8("寿命試験Ａ"));
+    typeText(child<QLineEdit>(w, "Text8"), "2");
+    typeText(child<QLineEdit>(w, "Text3"), "1");
+    typeText(child<QLineEdit>(w, "Text2"), "1e4");
     child<QListWidget>(w, "List1")->setCurrentRow(0);
     child<QListWidget>(w, "List2")->setCurrentRow(2);
     QTest::mouseClick(child<QRadioButton>(w, "Option1_1"), Qt::LeftButton);
     QTest::mouseClick(child<QRadioButton>(w, "Option2_1"), Qt::LeftButton);
-    typeInto(child<QLineEdit>(w, "Text7"), "c");
+    typeText(child<QLineEdit>(w, "Text7"), "c");
     confirmSettings();
     EXPECT_TRUE(messages.texts().isEmpty());
 
@@ -216,7 +217,7 @@ TEST_F(SettingsWindowTest, ASecondConfirmationAdaptsTheDataToANewForm) {
     typeRecords({{"120", "2", "o"}, {"35", "3", "x"}});
     editor()->returnToSettings();
     ASSERT_TRUE(settingsWindow()->isVisible());
-    typeInto(child<QLineEdit>(settingsWindow(), "Text8"), "1");
+    typeText(child<QLineEdit>(settingsWindow(), "Text8"), "1");
     confirmSettings();
     // Complete data: one item per record, every record a failure; the grid has the times only.
     const auto records = program->workbench().data.records();
@@ -228,16 +229,18 @@ TEST_F(SettingsWindowTest, ASecondConfirmationAdaptsTheDataToANewForm) {
     EXPECT_EQ(editor()->grid().cell(1, 1), "120");
 }
 
-TEST_F(SettingsWindowTest, ClosingTheScreenOrEndingTheEditorEndsTheProgram) {
+TEST_F(SettingsWindowTest, ClosingTheScreenEndsTheProgram) {
     startProgram();
-    QSignalSpy ended(program.get(), &WeibullProgram::ended);
+    QSignalSpy ended(test.context.get(), &ProgramContext::ended);
     settingsWindow()->close();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_TRUE(program->hasEnded());
     EXPECT_FALSE(editor()->isVisible());
+}
 
+TEST_F(SettingsWindowTest, EndingTheEditorEndsTheProgram) {
     startProgram();
-    QSignalSpy endedFromEditor(program.get(), &WeibullProgram::ended);
+    QSignalSpy endedFromEditor(test.context.get(), &ProgramContext::ended);
     confirmSettings();
     editor()->pressFunctionKey(10);
     EXPECT_EQ(endedFromEditor.count(), 1);

@@ -113,10 +113,7 @@ void WeibullChartWindow::buildMenus() {
     QAction* quit = file->addAction(QString::fromUtf8("終了(&E)"));
     quit->setObjectName("mnuExit");
     connect(quit, &QAction::triggered, this, &WeibullChartWindow::endProgram);
-    addHelpMenu(menuBar(), [this] {
-        const EditorServices& s = program_.services();
-        openAboutBox(s.identity, s.launcher, s.messages, this);
-    });
+    addHelpMenu(menuBar(), [this] { openAboutBox(program_.context(), this); });
 }
 
 void WeibullChartWindow::showChart() {
@@ -139,7 +136,7 @@ void WeibullChartWindow::redraw() {
     updateButtons();
     view_->refresh();
     if (error != AnalysisError::None) {
-        program_.services().messages.show(this, toQString(analysisErrorText(error)));
+        program_.messages().show(this, toQString(analysisErrorText(error)));
     }
 }
 
@@ -206,7 +203,7 @@ void WeibullChartWindow::pressButton(int index) {
             } else if (const AnalysisError error =
                            switchToPaper(state, program_.workbench().data.size());
                        error != AnalysisError::None) {
-                program_.services().messages.show(this, toQString(analysisErrorText(error)));
+                program_.messages().show(this, toQString(analysisErrorText(error)));
             } else {
                 redraw();
             }
@@ -229,8 +226,8 @@ void WeibullChartWindow::pressButton(int index) {
         case 4:
             if (paper) {
                 openDialog(new ReferenceLineDialog(program_.caption(), state.current.m,
-                                                   state.current.eta, state,
-                                                   program_.services().messages, this));
+                                                   state.current.eta, state, program_.messages(),
+                                                   this));
             } else {
                 toggleDataScale(state);
                 redraw();
@@ -239,7 +236,7 @@ void WeibullChartWindow::pressButton(int index) {
         case 5:
             openDialog(new PercentPointDialog(program_.caption(), state.current.m,
                                               state.current.eta, program_.settings().unit,
-                                              program_.services().messages, this));
+                                              program_.messages(), this));
             break;
         case 6:
             endProgram();
@@ -275,7 +272,7 @@ void WeibullChartWindow::pressEyeFitButton(int index) {
 void WeibullChartWindow::readMovementCoefficient() {
     WeibullChartState& state = program_.chartState();
     if (const auto message = setMovementCoefficient(state, coefficientBox_->text().toStdString())) {
-        program_.services().messages.show(this, toQString(*message));
+        program_.messages().show(this, toQString(*message));
         coefficientBox_->setText(toQString(shortestNumber(state.movementCoefficient)));
     }
     coefficientBox_->selectAll();

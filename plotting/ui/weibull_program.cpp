@@ -16,10 +16,7 @@ const PlotProgramDescription& weibullPlotDescription() {
         "ZAVI0801",
         "【ワイブル確率プロット　パラメータ一覧】",
         "◇◇◇ ワイブル確率プロット ◇◇◇",
-        "*【F. 8】 --- 信頼性データ図表",
         "*【F. 9】 --- ワイブル確率プロット",
-        "信頼性データ図表(&S)",
-        "確率紙プロット(&G)",
         AnalysisSettings::weibullDefaults(),
         CountWidth::Bits16,
         kChapterMenuMaximumDsize,
@@ -27,36 +24,35 @@ const PlotProgramDescription& weibullPlotDescription() {
     return description;
 }
 
-WeibullProgram::WeibullProgram(EditorServices services, const PlotProgramDescription& description,
+DataEditorTexts editorTexts(const PlotProgramDescription& description) {
+    return analysisEditorTexts(description.caption, description.editorBanner,
+                               description.functionKey9);
+}
+
+WeibullProgram::WeibullProgram(ProgramContext& context, const PlotProgramDescription& description,
                                QObject* parent)
     : QObject(parent),
-      services_(std::move(services)),
+      context_(context),
       description_(description),
       settings_(description.defaults),
-      workbench_(readDsize(services_.settings, description.dsizeLimit)),
-      surface_(kChartDeviceWidth, kChartDeviceHeight, qtFontMetrics()) {
+      workbench_(readDsize(context_.settings(), description.dsizeLimit)) {
     workbench_.data.countWidth = description_.countWidth;
     workbench_.title = settings_.title;
     applyToDataSet(settings_, workbench_.data);
-    setChartScale(surface_);
+    setChartScale(context_.surface());
 
-    settingsWindow_ = std::make_unique<SettingsWindow>(description_, settings_, services_.messages);
+    settingsWindow_ =
+        std::make_unique<SettingsWindow>(description_, settings_, context_.messages());
     connect(settingsWindow_.get(), &SettingsWindow::confirmed, this,
             &WeibullProgram::settingsConfirmed);
     connect(settingsWindow_.get(), &SettingsWindow::closedByUser, this, [this] {
-        if (endFlag_) {
+        if (context_.endFlag()) {
             end();
         }
     });
 
-    DataEditorTexts texts;
-    texts.caption = caption();
-    texts.banner = toQString(description_.editorBanner);
-    texts.functionKey8 = toQString(description_.functionKey8);
-    texts.functionKey9 = toQString(description_.functionKey9);
-    texts.runMenu8 = toQString(description_.runMenu8);
-    texts.runMenu9 = toQString(description_.runMenu9);
-    editor_ = std::make_unique<DataEditorWindow>(services_, texts, workbench_, *this);
+    editor_ =
+        std::make_unique<DataEditorWindow>(context_, editorTexts(description_), workbench_, *this);
 }
 
 WeibullProgram::~WeibullProgram() {
@@ -76,12 +72,12 @@ QString WeibullProgram::caption() const {
 
 void WeibullProgram::start() {
     // Closing the settings screen without "設定完了" ends the program.
-    endFlag_ = true;
+    context_.setEndFlag();
     settingsWindow_->showSettings();
 }
 
 void WeibullProgram::settingsConfirmed(bool normalizeData) {
-    endFlag_ = false;
+    context_.setEndFlag(false);
     applyToDataSet(settings_, workbench_.data);
     workbench_.title = settings_.title;
     if (normalizeData) {
@@ -95,7 +91,7 @@ void WeibullProgram::functionKey8(DataEditorWindow& editor) {
         return;
     }
     openScaleDialog(&editor, caption(), [this](TimeScale scale) {
-        if (!ended_) {
+        if (!context_.hasEnded()) {
             openChart(ChartKind::DataChart, scale == TimeScale::Linear
                                                 ? DataChartScale::Linear
                                                 : DataChartScale::Logarithmic);
@@ -133,7 +129,7 @@ void WeibullProgram::restoreChartData() {
 
 void WeibullProgram::chartClosed() {
     chartWindow_ = nullptr;
-    if (endFlag_) {
+    if (context_.endFlag()) {
         end();
         return;
     }
@@ -143,12 +139,12 @@ void WeibullProgram::chartClosed() {
 }
 
 void WeibullProgram::editorReturned(DataEditorWindow&) {
-    if (ended_) {
+    if (context_.hasEnded()) {
         return;
     }
     // A data file loaded in the editor brings its own title.
     settings_.title = workbench_.title;
-    endFlag_ = true;
+    context_.setEndFlag();
     settingsWindow_->showSettings();
 }
 
@@ -157,17 +153,16 @@ void WeibullProgram::editorEnded(DataEditorWindow&) {
 }
 
 void WeibullProgram::end() {
-    if (ended_) {
+    if (context_.hasEnded()) {
         return;
     }
-    endFlag_ = true;
-    ended_ = true;
+    context_.setEndFlag();
     if (chartWindow_) {
         chartWindow_->close();
     }
     editor_->hide();
     settingsWindow_->hide();
-    emit ended();
+    context_.end();
 }
 
 }  // namespace zavi

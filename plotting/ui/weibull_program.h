@@ -7,8 +7,8 @@
 //                                               <--the chart closes (the grid kept)--
 //
 // "終了" in the editor or the chart, or closing the settings screen, ends the program (the
-// ended() signal; main quits on it). Windows are shown with show()/open(); no screen waits in a
-// loop of its own.
+// context's ended() signal; main quits on it). Windows are shown with show()/open(); no screen
+// waits in a loop of its own.
 
 #include <QObject>
 #include <QPointer>
@@ -17,8 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/core/draw_macro.h"
-#include "common/core/recorded_surface.h"
+#include "common/ui/program_context.h"
 #include "plotting/core/analysis_settings.h"
 #include "plotting/core/weibull_chart.h"
 #include "workbench/core/data_workbench.h"
@@ -36,10 +35,7 @@ struct PlotProgramDescription {
     std::string_view caption;          // every window's caption: "ZAVI0801"
     std::string_view settingsHeading;  // "【ワイブル確率プロット　パラメータ一覧】"
     std::string_view editorBanner;  // "◇◇◇ ワイブル確率プロット ◇◇◇"
-    std::string_view functionKey8;  // the editor's F8 and F9 labels
-    std::string_view functionKey9;
-    std::string_view runMenu8;  // the entries of the editor's menu "実行(&R)"
-    std::string_view runMenu9;
+    std::string_view functionKey9;  // the editor's F9 label: "*【F. 9】 --- ワイブル確率プロット"
     AnalysisSettings defaults;
     CountWidth countWidth = CountWidth::Bits16;
     int dsizeLimit = kChapterMenuMaximumDsize;  // the largest "Dsize" accepted
@@ -48,11 +44,14 @@ struct PlotProgramDescription {
 // ZAVI0801, the Weibull probability plot.
 const PlotProgramDescription& weibullPlotDescription();
 
+// The texts of the program's data editor.
+DataEditorTexts editorTexts(const PlotProgramDescription& description);
+
 class WeibullProgram : public QObject, public DataEditorHost {
     Q_OBJECT
   public:
-    // The services must outlive the program (a test passes scripted ones).
-    explicit WeibullProgram(EditorServices services,
+    // The context must outlive the program (a test passes one with scripted services).
+    explicit WeibullProgram(ProgramContext& context,
                             const PlotProgramDescription& description = weibullPlotDescription(),
                             QObject* parent = nullptr);
     ~WeibullProgram() override;
@@ -69,45 +68,38 @@ class WeibullProgram : public QObject, public DataEditorHost {
     // Opens the chart window on the data set just read from the grid.
     void openChart(ChartKind kind, DataChartScale scale);
     // "終了" of the chart: the end flag is set, so closing the chart ends the program.
-    void setEndFlag() { endFlag_ = true; }
+    void setEndFlag() { context_.setEndFlag(); }
     // The chart rebuilds the data set before each redraw from the records it was opened with.
     void restoreChartData();
 
     const PlotProgramDescription& description() const { return description_; }
     QString caption() const;
-    const EditorServices& services() const { return services_; }
+    ProgramContext& context() const { return context_; }
+    Messages& messages() const { return context_.messages(); }
     AnalysisSettings& settings() { return settings_; }
     DataWorkbench& workbench() { return workbench_; }
     WeibullChartState& chartState() { return chartState_; }
-    RecordedSurface& surface() { return surface_; }
-    DrawInterpreter& draw() { return draw_; }
-    bool endFlag() const { return endFlag_; }
-    bool hasEnded() const { return ended_; }
+    RecordedSurface& surface() { return context_.surface(); }
+    DrawInterpreter& draw() { return context_.draw(); }
+    bool endFlag() const { return context_.endFlag(); }
+    bool hasEnded() const { return context_.hasEnded(); }
 
     SettingsWindow* settingsWindow() const { return settingsWindow_.get(); }
     DataEditorWindow* editor() const { return editor_.get(); }
     // The chart window while it is open.
     WeibullChartWindow* chartWindow() const;
 
-  signals:
-    // The program has ended: every window is hidden.
-    void ended();
-
   private:
     void settingsConfirmed(bool normalizeData);
     void chartClosed();
     void end();
 
-    EditorServices services_;
+    ProgramContext& context_;
     const PlotProgramDescription& description_;
     AnalysisSettings settings_;
     DataWorkbench workbench_;
     WeibullChartState chartState_;
-    RecordedSurface surface_;  // the current drawing surface of the chart window
-    DrawInterpreter draw_;
     std::vector<ReliabilityRecord> chartRecords_;  // the grid's records when the chart opened
-    bool endFlag_ = false;
-    bool ended_ = false;
 
     // The windows refer to the members above and go first.
     std::unique_ptr<SettingsWindow> settingsWindow_;

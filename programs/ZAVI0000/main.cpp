@@ -1,14 +1,13 @@
 // ZAVI0000: the chapter menu, the program a user starts first.
 #include <QApplication>
 
-#include "common/ui/application.h"
+#include "common/ui/program_context.h"
 #include "launchers/ui/chapter_menu_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    zavi::ProgramServices services("ZAVI0000");
-    zavi::ChapterMenuWindow window({services.identity, services.messages, services.launcher,
-                                    services.settings, zavi::programFolder()});
+    zavi::ProgramContext context("ZAVI0000");
+    zavi::ChapterMenuWindow window(context);
     window.show();
     return app.exec();
 }

@@ -11,12 +11,8 @@
 #include <memory>
 
 #include "common/core/number_text.h"
-#include "common/core/program_identity.h"
-#include "common/core/settings_store.h"
-#include "common/ui/application.h"
 #include "common/ui/japanese_fonts.h"
-#include "common/ui/messages.h"
-#include "common/ui/program_launcher.h"
+#include "common/ui/program_context.h"
 #include "common/ui/widget_helpers.h"
 #include "workbench/core/data_preparation.h"
 #include "workbench/ui/data_editor_window.h"
@@ -29,17 +25,6 @@ using namespace zavi;
 constexpr ProgramIdentity kIdentity{"ZAVI0700", "ZAVI0700", 1, 0, 0, "データ入力テストプログラム",
                                     true};
 const QString kCaption = QStringLiteral("ZAVI0700");
-
-// The captions of the data forms, padded to one width.
-const char* const kFormCaptions[] = {"完全データ形式              ", "打切りデータ形式            ",
-                                     "打切り（件数付き）データ形式",
-                                     "区間データ形式              "};
-
-QString formCaption(const QString& text) {
-    const double value = roundHalfEven(readLeadingNumber(text.toStdString()));
-    return value >= 1 && value <= 4 ? QString::fromUtf8(kFormCaptions[static_cast<int>(value) - 1])
-                                    : QString();
-}
 
 class Harness;
 
@@ -67,9 +52,8 @@ class SettingsWindow : public QWidget {
 class Harness : public DataEditorHost {
   public:
     Harness()
-        : messages_(kCaption),
-          settings_(SettingsStore::forCurrentUser()),
-          capacity_(readDsize(settings_, kChapterMenuMaximumDsize)),
+        : context_(kIdentity),
+          capacity_(readDsize(context_.settings(), kChapterMenuMaximumDsize)),
           screen_(*this) {
         makeEditor(1);
         workbench_->title = "ZAVI.0700";
@@ -79,16 +63,17 @@ class Harness : public DataEditorHost {
 
     // "設定完了".
     void confirm() {
-        const double form = roundHalfEven(readLeadingNumber(screen_.form_->text().toStdString()));
-        if (form < 1 || form > 4) {
-            messages_.show(&screen_, QString::fromUtf8("データ形式エラー"));
+        const auto form = dataFormFromText(screen_.form_->text().toStdString());
+        if (!form) {
+            context_.messages().show(&screen_, QString::fromUtf8("データ形式エラー"));
             screen_.form_->setFocus();
             return;
         }
         const double groups =
             roundHalfEven(readLeadingNumber(screen_.groups_->text().toStdString()));
         if (groups < 1 || groups > 3) {
-            messages_.show(&screen_, QString::fromUtf8("グループ数は1～3で指定してください"));
+            context_.messages().show(&screen_,
+                                     QString::fromUtf8("グループ数は1～3で指定してください"));
             screen_.groups_->setFocus();
             return;
         }
@@ -97,7 +82,7 @@ class Harness : public DataEditorHost {
             firstConfirmation_ = true;
         }
         workbench_->title = screen_.title_->text().toStdString();
-        workbench_->data.dataForm = *dataFormFromNumber(static_cast<int>(form));
+        workbench_->data.dataForm = *form;
         workbench_->data.censorMark = screen_.censorMark_->text().toStdString();
         if (!firstConfirmation_) {
             normalizeForForm(workbench_->data);
@@ -112,7 +97,7 @@ class Harness : public DataEditorHost {
             return;
         }
         openScaleDialog(&editor, kCaption, [this, &editor](TimeScale scale) {
-            messages_.show(
+            context_.messages().show(
                 &editor,
                 QString::fromUtf8("信頼性データ図表（%1、%2件）はこのプログラムにはありません")
                     .arg(QString::fromUtf8(scale == TimeScale::Linear ? "普通尺" : "対数尺"))
@@ -120,51 +105,38 @@ class Harness : public DataEditorHost {
         });
     }
     void functionKey9(DataEditorWindow& editor) override {
-        messages_.show(&editor, QString::fromUtf8("確率紙プロットはこのプログラムにはありません"));
+        context_.messages().show(&editor,
+                                 QString::fromUtf8("確率紙プロットはこのプログラムにはありません"));
     }
     void editorReturned(DataEditorWindow&) override { screen_.showSettings(); }
     void editorEnded(DataEditorWindow&) override {
-        ended_ = true;
         screen_.hide();
         QApplication::quit();
     }
 
-    bool ended() const { return ended_; }
     const DataWorkbench& workbench() const { return *workbench_; }
-    Messages& messages() { return messages_; }
-    ProcessLauncher& launcher() { return launcher_; }
 
   private:
     void makeEditor(int groups) {
         editor_.reset();
         workbench_ = std::make_unique<DataWorkbench>(capacity_, groups);
-        DataEditorTexts texts;
-        texts.caption = kCaption;
-        texts.banner = QString::fromUtf8("◇◇◇ データ入力テスト ◇◇◇");
-        texts.functionKey8 = QString::fromUtf8("*【F. 8】 --- 信頼性データ図表");
-        texts.functionKey9 = QString::fromUtf8("*【F. 9】 --- 確率紙プロット");
-        texts.runMenu8 = QString::fromUtf8("信頼性データ図表(&S)");
-        texts.runMenu9 = QString::fromUtf8("確率紙プロット(&G)");
+        DataEditorTexts texts = analysisEditorTexts("ZAVI0700", "◇◇◇ データ入力テスト ◇◇◇",
+                                                    "*【F. 9】 --- 確率紙プロット");
         if (groups > 1) {
             const char* const names[] = {"水準１", "水準２", "水準３"};
             for (int g = 0; g < groups; ++g) {
                 texts.groups << QString::fromUtf8(names[g]);
             }
         }
-        editor_ = std::make_unique<DataEditorWindow>(
-            EditorServices{kIdentity, messages_, launcher_, settings_, programFolder()}, texts,
-            *workbench_, *this);
+        editor_ = std::make_unique<DataEditorWindow>(context_, texts, *workbench_, *this);
     }
 
-    DialogMessages messages_;
-    ProcessLauncher launcher_;
-    SettingsStore settings_;
+    ProgramContext context_;
     int capacity_;
     std::unique_ptr<DataWorkbench> workbench_;
     std::unique_ptr<DataEditorWindow> editor_;
     SettingsWindow screen_;
     bool firstConfirmation_ = true;
-    bool ended_ = false;
 };
 
 SettingsWindow::SettingsWindow(Harness& harness) : harness_(harness) {
@@ -184,8 +156,9 @@ SettingsWindow::SettingsWindow(Harness& harness) : harness_(harness) {
     form_->setFixedWidth(60);
     groups_->setFixedWidth(60);
     censorMark_->setFixedWidth(60);
-    QObject::connect(form_, &QLineEdit::textChanged, formCaption_,
-                     [this](const QString& text) { formCaption_->setText(formCaption(text)); });
+    QObject::connect(form_, &QLineEdit::textChanged, formCaption_, [this](const QString& text) {
+        formCaption_->setText(toQString(dataFormCaptionForText(text.toStdString())));
+    });
 
     auto* done = new QPushButton(QString::fromUtf8("設定完了"), this);
     done->setObjectName("Command1");
@@ -235,7 +208,6 @@ void SettingsWindow::closeEvent(QCloseEvent* event) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    setUpApplication(kIdentity);
     Harness harness;
     harness.start();
     return app.exec();

@@ -72,20 +72,12 @@ bool saveDialog(zavi::DataEditorWindow& editor, int key, const char* name, const
 
 bool renderWorkbench(const QDir& folder) {
     bool ok = true;
-    zavi::ProgramServices services("ZAVI0801");
+    zavi::ProgramContext context("ZAVI0801");
     zavi::DataWorkbench workbench(999);
     workbench.title = "ＺＡＶＩ．０８０１";
     StillHost host;
-    zavi::DataEditorTexts texts;
-    texts.caption = "ZAVI0801";
-    texts.banner = QString::fromUtf8("◇◇◇ ワイブル確率プロット ◇◇◇");
-    texts.functionKey8 = QString::fromUtf8("*【F. 8】 --- 信頼性データ図表");
-    texts.functionKey9 = QString::fromUtf8("*【F. 9】 --- ワイブル確率プロット");
-    texts.runMenu8 = QString::fromUtf8("信頼性データ図表(&S)");
-    texts.runMenu9 = QString::fromUtf8("確率紙プロット(&G)");
-    zavi::DataEditorWindow editor({services.identity, services.messages, services.launcher,
-                                   services.settings, zavi::programFolder()},
-                                  texts, workbench, host);
+    zavi::DataEditorTexts texts = zavi::editorTexts(zavi::weibullPlotDescription());
+    zavi::DataEditorWindow editor(context, texts, workbench, host);
     editor.openEditor();
     QApplication::processEvents();
     auto* input = editor.findChild<QLineEdit*>("Text1");
@@ -135,9 +127,7 @@ bool renderWorkbench(const QDir& folder) {
     texts.functionKey9 = QString::fromUtf8("*【F. 9】 --- ワイブルプロット(２水準)");
     texts.runMenu9 = QString::fromUtf8("ワイブルプロット(２水準)(&W)");
     texts.groups = QStringList{QString::fromUtf8("水準１"), QString::fromUtf8("水準２")};
-    zavi::DataEditorWindow groups({services.identity, services.messages, services.launcher,
-                                   services.settings, zavi::programFolder()},
-                                  texts, levels, host);
+    zavi::DataEditorWindow groups(context, texts, levels, host);
     groups.openEditor();
     QApplication::processEvents();
     groups.selectGroup(1);
@@ -157,9 +147,8 @@ bool renderWorkbench(const QDir& folder) {
 // line is two pixels wide.
 bool renderWeibullPlot(const QDir& folder) {
     bool ok = true;
-    zavi::ProgramServices services("ZAVI0801");
-    zavi::WeibullProgram program({services.identity, services.messages, services.launcher,
-                                  services.settings, zavi::programFolder()});
+    zavi::ProgramContext context("ZAVI0801");
+    zavi::WeibullProgram program(context);
     program.start();
     zavi::SettingsWindow& settings = *program.settingsWindow();
     ok &= save(settings, folder, "ZAVI0801-settings");
@@ -208,27 +197,23 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     bool ok = true;
 
-    zavi::ProgramServices menuServices("ZAVI0000");
-    const zavi::LauncherServices launcher{menuServices.identity, menuServices.messages,
-                                          menuServices.launcher, menuServices.settings,
-                                          zavi::programFolder()};
-    zavi::ChapterMenuWindow menu(launcher);
+    zavi::ProgramContext menuContext("ZAVI0000");
+    zavi::ChapterMenuWindow menu(menuContext);
     ok &= save(menu, folder, "ZAVI0000-chapters");
     auto* list = menu.findChild<QListWidget*>("SENTAKU");
     list->setCurrentRow(7);
     menu.chooseSelectedLine();
     ok &= save(menu, folder, "ZAVI0000-chapter8");
 
-    zavi::DsizeDialog dsize(menuServices.messages, menuServices.settings, &menu);
+    zavi::DsizeDialog dsize(menuContext.messages(), menuContext.settings(), &menu);
     ok &= save(dsize, folder, "ZAVI0000-settings");
 
-    zavi::AboutBox about(menuServices.identity, menuServices.launcher, menuServices.messages,
+    zavi::AboutBox about(menuContext.identity(), menuContext.launcher(), menuContext.messages(),
                          &menu);
     ok &= save(about, folder, "ZAVI0000-version");
 
-    zavi::ProgramServices demoServices("ZAVI0200");
-    zavi::DemoMenuWindow demo({demoServices.identity, demoServices.messages, demoServices.launcher,
-                               demoServices.settings, zavi::programFolder()});
+    zavi::ProgramContext demoContext("ZAVI0200");
+    zavi::DemoMenuWindow demo(demoContext);
     ok &= save(demo, folder, "ZAVI0200-menu");
 
     ok &= renderWorkbench(folder);

@@ -1,15 +1,43 @@
 #include "workbench/core/reliability_data_set.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
+#include "common/core/number_text.h"
+
 namespace zavi {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kDataFormCaptions{
+    "完全データ形式              ",
+    "打切りデータ形式            ",
+    "打切り（件数付き）データ形式",
+    "区間データ形式              ",
+};
+
+}  // namespace
 
 std::optional<DataForm> dataFormFromNumber(int number) {
     if (number < 1 || number > 4) {
         return std::nullopt;
     }
     return static_cast<DataForm>(number);
+}
+
+std::optional<DataForm> dataFormFromText(std::string_view text) {
+    const auto number = toInt32(readLeadingNumber(text));
+    return number ? dataFormFromNumber(int(*number)) : std::nullopt;
+}
+
+std::string_view dataFormCaption(DataForm form) {
+    return kDataFormCaptions[static_cast<std::size_t>(static_cast<int>(form) - 1)];
+}
+
+std::string_view dataFormCaptionForText(std::string_view text) {
+    const auto form = dataFormFromText(text);
+    return form ? dataFormCaption(*form) : std::string_view{};
 }
 
 bool isCensored(const ReliabilityRecord& record, std::string_view censorMark) {

@@ -23,6 +23,15 @@ enum class DataForm : int {
 
 // The data form with this number; nullopt outside 1..4.
 std::optional<DataForm> dataFormFromNumber(int number);
+// The data form a typed text names: its leading number rounded to a whole number (halves to
+// even), 1..4.
+std::optional<DataForm> dataFormFromText(std::string_view text);
+
+// The captions of the data forms 1..4 on the settings screens, padded with blanks to one width:
+// "完全データ形式", "打切りデータ形式", "打切り（件数付き）データ形式", "区間データ形式".
+std::string_view dataFormCaption(DataForm form);
+// The caption of the data form a typed text names; empty when it names none.
+std::string_view dataFormCaptionForText(std::string_view text);
 
 enum class SortDirection : int { Ascending = 1, Descending = 2 };
 

@@ -11,14 +11,12 @@
 namespace zavi {
 namespace {
 
+using namespace testing_support;
+
 using testing_support::EditorTest;
 using testing_support::weibullTexts;
 
 using DataEditorWindowTest = EditorTest;
-
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 TEST_F(DataEditorWindowTest, OpensWithTheHostTextsAndAGridOfDsizeRows) {
     open(DataForm::CensoredWithCounts, 999, weibullTexts(), 1,
@@ -189,16 +187,16 @@ TEST_F(DataEditorWindowTest, ShowFromNumberScrollsTheRowToTheTop) {
     EXPECT_EQ(show->windowTitle(), "ZAVI0801");
     EXPECT_EQ(show->findChild<QLabel*>("Label1")->text(), utf8("データ表示(番号指定) "));
     auto* box = show->findChild<QLineEdit*>("Text1");
-    typeInto(box, "1000");
+    typeAndEnter(box, "1000");
     EXPECT_EQ(messages.texts(), QStringList{utf8("1～999の値を指定してください")});
     EXPECT_TRUE(show->isVisible());
-    typeInto(box, "500");
+    typeAndEnter(box, "500");
     EXPECT_EQ(dialog("ZV070102"), nullptr);
     EXPECT_EQ(editor->topRow(), 500);
     EXPECT_EQ(current(), (GridPosition{500, 1}));
     // Rows below N + 1 can be shown, but the cursor stays on row N + 1.
     key(Qt::Key_F2);
-    typeInto(dialog("ZV070102")->findChild<QLineEdit*>("Text1"), "900");
+    typeAndEnter(dialog("ZV070102")->findChild<QLineEdit*>("Text1"), "900");
     EXPECT_EQ(current(), (GridPosition{601, 1}));
     type("7");
     EXPECT_EQ(recordCount(), 601);
@@ -218,20 +216,20 @@ TEST_F(DataEditorWindowTest, DeleteRangeDialog) {
     auto* from = del->findChild<QLineEdit*>("Text1");
     auto* to = del->findChild<QLineEdit*>("Text2");
 
-    typeInto(from, "8");
+    typeAndEnter(from, "8");
     EXPECT_EQ(messages.texts(), QStringList{utf8("指定できるのは1～7です")});
     EXPECT_EQ(QApplication::focusWidget(), from);
-    typeInto(from, "5");
+    typeAndEnter(from, "5");
     EXPECT_EQ(QApplication::focusWidget(), to);
     messages.clear();
-    typeInto(to, "0");
+    typeAndEnter(to, "0");
     EXPECT_EQ(messages.texts(), QStringList{utf8("指定できるのは1～7です")});
     EXPECT_EQ(QApplication::focusWidget(), del->findChild<QPushButton*>("Command2"));
-    click(del, "Command2");  // still 0: refused, the dialog stays
+    clickButton(del, "Command2");  // still 0: refused, the dialog stays
     EXPECT_TRUE(del->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), to);
     messages.clear();
-    typeInto(to, "3");
+    typeAndEnter(to, "3");
     // Enter on the focused "削除実行" runs it, as a click does.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(messages.shown().empty());
@@ -247,15 +245,15 @@ TEST_F(DataEditorWindowTest, DeleteRangeDialog) {
     del = dialog("ZV070103");
     del->findChild<QLineEdit*>("Text1")->setText("2");
     del->findChild<QLineEdit*>("Text2")->setText("ALL");
-    click(del, "Command2");
+    clickButton(del, "Command2");
     EXPECT_EQ(recordCount(), 1);
     EXPECT_EQ(cell(1, 1), "1");
 
     key(Qt::Key_F3);
-    click(dialog("ZV070103"), "Command3");  // キャンセル
+    clickButton(dialog("ZV070103"), "Command3");  // キャンセル
     EXPECT_EQ(recordCount(), 1);
     key(Qt::Key_F3);
-    click(dialog("ZV070103"), "Command1");  // 全削除
+    clickButton(dialog("ZV070103"), "Command1");  // 全削除
     EXPECT_EQ(recordCount(), 0);
     EXPECT_TRUE(cell(1, 1).isEmpty());
 }
@@ -272,7 +270,7 @@ TEST_F(DataEditorWindowTest, FunctionKeySevenOnlyInFormThree) {
     key(Qt::Key_Up);
     key(Qt::Key_F7);
     ASSERT_NE(dialog("ZV070107"), nullptr);
-    click(dialog("ZV070107"), "Command7");
+    clickButton(dialog("ZV070107"), "Command7");
     EXPECT_EQ(current(), (GridPosition{2, 1})) << "row N + 1 after the dialog";
 }
 

@@ -12,33 +12,11 @@
 
 #include <memory>
 
-#include "common/core/program_identity.h"
-#include "common/core/settings_store.h"
-#include "common/ui/testing/recording_launcher.h"
-#include "common/ui/testing/scripted_messages.h"
+#include "common/ui/testing/drivers.h"
+#include "common/ui/testing/test_context.h"
 #include "workbench/ui/data_editor_window.h"
 
 namespace zavi::testing_support {
-
-// Passes every message on to a ScriptedMessages, after letting the test look at the windows
-// while the message is up.
-class PeekingMessages final : public Messages {
-  public:
-    explicit PeekingMessages(ScriptedMessages& script)
-        : Messages(script.programTitle()), script_(script) {}
-    std::function<void(const Message&)> onMessage;
-
-  protected:
-    MessageAnswer present(QWidget* parent, const Message& message) override {
-        if (onMessage) {
-            onMessage(message);
-        }
-        return script_.ask(parent, message.text, message.buttons, message.icon, message.caption);
-    }
-
-  private:
-    ScriptedMessages& script_;
-};
 
 struct RecordingHost : DataEditorHost {
     int key8 = 0;
@@ -58,25 +36,18 @@ struct RecordingHost : DataEditorHost {
     void editorEnded(DataEditorWindow&) override { ++ended; }
 };
 
+// The editor of the Weibull plot.
 inline DataEditorTexts weibullTexts() {
-    DataEditorTexts texts;
-    texts.caption = "ZAVI0801";
-    texts.banner = QString::fromUtf8("◇◇◇ ワイブル確率プロット ◇◇◇");
-    texts.functionKey8 = QString::fromUtf8("*【F. 8】 --- 信頼性データ図表");
-    texts.functionKey9 = QString::fromUtf8("*【F. 9】 --- ワイブル確率プロット");
-    texts.runMenu8 = QString::fromUtf8("信頼性データ図表(&S)");
-    texts.runMenu9 = QString::fromUtf8("確率紙プロット(&G)");
-    return texts;
+    return analysisEditorTexts("ZAVI0801", "◇◇◇ ワイブル確率プロット ◇◇◇",
+                               "*【F. 9】 --- ワイブル確率プロット");
 }
 
 class EditorTest : public ::testing::Test {
   protected:
-    QTemporaryDir dir;
-    ProgramIdentity identity = *findProgram("ZAVI0801");
-    ScriptedMessages messages{"Zavi0801"};
-    PeekingMessages service{messages};
-    RecordingLauncher launcher;
-    SettingsStore settings{dir.filePath("settings.ini").toStdString()};
+    TestContext test{"ZAVI0801"};
+    QTemporaryDir& dir = test.dir;
+    ScriptedMessages& messages = *test.messages;
+    const SettingsStore& settings = test.settings();
     std::unique_ptr<DataWorkbench> workbench;
     RecordingHost host;
     std::unique_ptr<DataEditorWindow> editor;
@@ -91,16 +62,15 @@ class EditorTest : public ::testing::Test {
         workbench->data.dataForm = form;
         workbench->title = "ZAVI.TEST";
         workbench->data.assign(std::move(records));
-        editor = std::make_unique<DataEditorWindow>(
-            EditorServices{identity, service, launcher, settings, dir.path()}, std::move(texts),
-            *workbench, host);
+        editor = std::make_unique<DataEditorWindow>(*test, std::move(texts), *workbench, host);
         editor->openEditor();
         QApplication::setActiveWindow(editor.get());
         input = editor->findChild<QLineEdit*>("Text1");
         ASSERT_NE(input, nullptr);
     }
 
-    // Types into the input line one character at a time (Japanese too), then presses Enter.
+    // Types into the input line one character at a time (Japanese too, after what it holds),
+    // then presses Enter.
     void type(const QString& text) {
         for (const QChar ch : text) {
             QTest::sendKeyEvent(QTest::Click, input, Qt::Key_unknown, QString(ch), Qt::NoModifier);
@@ -131,27 +101,7 @@ class EditorTest : public ::testing::Test {
     // The dialog the editor has open, by its name.
     template <typename T = QDialog>
     T* dialog(const char* name) const {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == name && w->isVisible()) {
-                // As on a desktop, the dialog that just opened is the active window.
-                QApplication::setActiveWindow(w);
-                return qobject_cast<T*>(w);
-            }
-        }
-        return nullptr;
-    }
-    static void click(QWidget* parent, const char* button) {
-        auto* b = parent->findChild<QPushButton*>(button);
-        ASSERT_NE(b, nullptr) << button;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    static void typeInto(QLineEdit* box, const QString& text) {
-        box->setFocus();
-        box->clear();
-        for (const QChar ch : text) {
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        }
-        QTest::keyClick(box, Qt::Key_Return);
+        return openWindow<T>(name);
     }
 };
 

@@ -13,12 +13,10 @@
 namespace zavi {
 namespace {
 
+using namespace testing_support;
+
 using testing_support::EditorTest;
 using testing_support::weibullTexts;
-
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 class FileDialogTest : public EditorTest {
   protected:
@@ -81,7 +79,7 @@ TEST_F(FileDialogTest, SaveThenLoadAndAppendRoundTrip) {
     EXPECT_EQ(save->windowTitle(), "ZAVI0801");
     EXPECT_EQ(save->findChild<QLabel*>("Label3")->text(), utf8("ファイル保存処理"));
     name(save, "test");
-    click(save, "cmdSave");
+    clickButton(save, "cmdSave");
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_EQ(dialog("ZV070106"), nullptr) << "the save dialog closes";
     // ".DAT" is added to a name without a period.
@@ -90,19 +88,19 @@ TEST_F(FileDialogTest, SaveThenLoadAndAppendRoundTrip) {
     EXPECT_EQ(stored(kDriveKey), QStorageInfo(data).rootPath().toStdString());
 
     key(Qt::Key_F3);
-    click(dialog("ZV070103"), "Command1");  // 全削除
+    clickButton(dialog("ZV070103"), "Command1");  // 全削除
     ASSERT_EQ(recordCount(), 0);
     workbench->title = "other";
 
     LoadDialog* load = openLoad();
     EXPECT_EQ(load->findChild<QLabel*>("Label3")->text(), utf8("ファイル読込処理"));
     QStringList labels;
-    service.onMessage = [&](const Message&) {
+    messages.onMessage = [&](const Message&) {
         labels << load->findChild<QLabel*>("Label1")->text()
                << load->findChild<QLabel*>("Label2")->text();
     };
     name(load, "test.DAT");
-    click(load, "cmdLoad");
+    clickButton(load, "cmdLoad");
     EXPECT_EQ(messages.texts(), QStringList{utf8("読み込みます。")});
     EXPECT_EQ(labels, (QStringList{utf8("ファイルデータのサイズは 2です。"),
                                    utf8("[データ入力可能数=999]")}));
@@ -115,7 +113,7 @@ TEST_F(FileDialogTest, SaveThenLoadAndAppendRoundTrip) {
     EXPECT_EQ(editor->findChild<QLabel*>("Label1")->text(), utf8("表題：ZAVI.TEST"));
 
     labels.clear();
-    click(load, "cmdAppend");
+    clickButton(load, "cmdAppend");
     EXPECT_EQ(labels[1], utf8("[データ入力可能数=997]"));
     EXPECT_EQ(recordCount(), 4);
     EXPECT_EQ(row(4), (QStringList{"250.5", "3", "o"}));
@@ -123,10 +121,10 @@ TEST_F(FileDialogTest, SaveThenLoadAndAppendRoundTrip) {
     EXPECT_EQ(workbench->data.record(4), (ReliabilityRecord{250.5F, 3, "o"}));
 
     // Loading replaces the data: the rows after the file's records are emptied.
-    click(load, "cmdLoad");
+    clickButton(load, "cmdLoad");
     EXPECT_EQ(recordCount(), 2);
     EXPECT_EQ(row(3), (QStringList{"", "", ""}));
-    click(load, "cmdClose");
+    clickButton(load, "cmdClose");
     EXPECT_EQ(dialog("ZV070105"), nullptr);
 }
 
@@ -137,7 +135,7 @@ TEST_F(FileDialogTest, OverwritingAsksFirst) {
     SaveDialog* save = openSave();
     name(save, "old.DAT");
     messages.answerNext(MessageAnswer::Cancel);
-    click(save, "cmdSave");
+    clickButton(save, "cmdSave");
     ASSERT_EQ(messages.texts(), QStringList{utf8("ファイルがあります上書きしますか？")});
     EXPECT_EQ(messages.shown()[0].buttons, MessageButtons::OkCancel);
     EXPECT_EQ(readFile("old.DAT"), "old");
@@ -146,7 +144,7 @@ TEST_F(FileDialogTest, OverwritingAsksFirst) {
 
     messages.clear();
     messages.answerNext(MessageAnswer::Ok);
-    click(save, "cmdSave");
+    clickButton(save, "cmdSave");
     EXPECT_EQ(messages.texts(), QStringList{utf8("ファイルがあります上書きしますか？")});
     // Form 1 writes count 1 and the failure mark.
     EXPECT_EQ(readFile("old.DAT"), "\"t(i) \",\"ZAVI.TEST\",1,1\r\n5,1,\"x\"\r\n");
@@ -172,7 +170,7 @@ TEST_F(FileDialogTest, SaveNamesAndRefusals) {
             save->browser()->setFolder(filePath(c.folder));
         }
         name(save, c.typed);
-        click(save, "cmdSave");
+        clickButton(save, "cmdSave");
         EXPECT_EQ(readFile(c.written), QByteArray("\"t(i) \",\"ZAVI.TEST\",1,2\r\n5,1,\"") +
                                            QByteArray("\x92\x66\x90\xfc") + "\"\r\n")
             << c.written.toStdString();
@@ -180,14 +178,14 @@ TEST_F(FileDialogTest, SaveNamesAndRefusals) {
     EXPECT_TRUE(messages.shown().empty());
 
     SaveDialog* save = openSave();
-    click(save, "cmdSave");
+    clickButton(save, "cmdSave");
     QDir(data).mkdir("folder.DAT");
     name(save, "folder.DAT");
-    click(save, "cmdSave");
+    clickButton(save, "cmdSave");
     // A mark that the file format cannot hold.
     editor->grid().setCell(1, 2, "say \"hi\"");
     name(save, "quote");
-    click(save, "cmdSave");
+    clickButton(save, "cmdSave");
     EXPECT_EQ(messages.texts(),
               (QStringList{utf8("ファイル名が入力されていません"), utf8("ファイル名が不正です"),
                            utf8("ファイルに保存できない文字があります")}));
@@ -223,7 +221,7 @@ TEST_F(FileDialogTest, RefusedFilesLeaveTheGridAsItWas) {
         messages.clear();
         LoadDialog* load = openLoad();
         name(load, utf8(c.name));
-        click(load, "cmdLoad");
+        clickButton(load, "cmdLoad");
         EXPECT_EQ(messages.texts(), QStringList{utf8(c.message)});
         EXPECT_EQ(recordCount(), 1);
         EXPECT_EQ(cell(1, 1), "7");
@@ -233,7 +231,7 @@ TEST_F(FileDialogTest, RefusedFilesLeaveTheGridAsItWas) {
     open(DataForm::Censored);
     LoadDialog* load = openLoad();
     name(load, "censored.DAT");
-    click(load, "cmdLoad");
+    clickButton(load, "cmdLoad");
     EXPECT_EQ(row(2), (QStringList{"2", "o"}));
 }
 
@@ -246,13 +244,13 @@ TEST_F(FileDialogTest, MoreRecordsThanFitAsksWhetherToDropTheRest) {
     open(DataForm::Complete, 999);
     LoadDialog* load = openLoad();
     QStringList labels;
-    service.onMessage = [&](const Message&) {
+    messages.onMessage = [&](const Message&) {
         labels << load->findChild<QLabel*>("Label1")->text()
                << load->findChild<QLabel*>("Label2")->text();
     };
     name(load, "big.DAT");
     messages.answerNext(MessageAnswer::Cancel);
-    click(load, "cmdLoad");
+    clickButton(load, "cmdLoad");
     ASSERT_EQ(messages.texts(), QStringList{utf8("余分なデータを削除して処理を続けますか？")});
     EXPECT_EQ(messages.shown()[0].buttons, MessageButtons::OkCancel);
     EXPECT_EQ(labels, (QStringList{utf8("ファイルデータのサイズは 1200です。"),
@@ -261,14 +259,14 @@ TEST_F(FileDialogTest, MoreRecordsThanFitAsksWhetherToDropTheRest) {
     EXPECT_EQ(recordCount(), 0);
 
     messages.clear();
-    click(load, "cmdLoad");  // OK
+    clickButton(load, "cmdLoad");  // OK
     EXPECT_EQ(recordCount(), 999);
     EXPECT_EQ(cell(999, 1), "999");
 
     // Appending to a full grid asks again and adds nothing.
     messages.clear();
     labels.clear();
-    click(load, "cmdAppend");
+    clickButton(load, "cmdAppend");
     EXPECT_EQ(messages.texts(), QStringList{utf8("余分なデータを削除して処理を続けますか？")});
     EXPECT_EQ(labels[1], utf8("[データ入力可能数=0]"));
     EXPECT_EQ(recordCount(), 999);
@@ -280,16 +278,16 @@ TEST_F(FileDialogTest, ClipboardOutAndIn) {
     typeRow({"250.5", "3", "断線"});
     key(Qt::Key_F6);
     SaveDialog* save = dialog<SaveDialog>("ZV070106");
-    click(save, "cmdClipboard");
+    clickButton(save, "cmdClipboard");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), utf8("100\t1\tx\r\n250.5\t3\t断線\r\n"));
     EXPECT_TRUE(save->isVisible());
-    click(save, "cmdClose");
+    clickButton(save, "cmdClose");
 
     // Two lines of a spreadsheet, the cells as text: they become data when the grid is read.
     QGuiApplication::clipboard()->setText(utf8("10\t2\tA\r\n20.0\t1\to\r\n"));
     key(Qt::Key_F5);
     LoadDialog* load = dialog<LoadDialog>("ZV070105");
-    click(load, "cmdClipboard");
+    clickButton(load, "cmdClipboard");
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_TRUE(load->isVisible());
     EXPECT_EQ(recordCount(), 4);
@@ -298,7 +296,7 @@ TEST_F(FileDialogTest, ClipboardOutAndIn) {
 
     // An empty clipboard adds one empty row.
     QGuiApplication::clipboard()->clear();
-    click(load, "cmdClipboard");
+    clickButton(load, "cmdClipboard");
     EXPECT_EQ(recordCount(), 5);
     EXPECT_EQ(row(5), (QStringList{"", "", ""}));
 }
@@ -308,7 +306,7 @@ TEST_F(FileDialogTest, ClipboardInStopsWhenTheGridIsFull) {
     open(DataForm::Complete, 999, weibullTexts(), 1, records);
     QGuiApplication::clipboard()->setText("5\tx\n6\n7\n");
     key(Qt::Key_F5);
-    click(dialog("ZV070105"), "cmdClipboard");
+    clickButton(dialog("ZV070105"), "cmdClipboard");
     EXPECT_EQ(recordCount(), 999);
     EXPECT_EQ(cell(999, 1), "5");
 }
@@ -317,7 +315,7 @@ TEST_F(FileDialogTest, TheLoadDialogStartsWhereTheHostSays) {
     open();
     key(Qt::Key_F5);
     EXPECT_EQ(dialog<LoadDialog>("ZV070105")->browser()->folder(), QDir::currentPath());
-    click(dialog("ZV070105"), "cmdClose");
+    clickButton(dialog("ZV070105"), "cmdClose");
 
     DataEditorTexts texts = weibullTexts();
     texts.loadStartsAtStoredFolder = true;
@@ -325,7 +323,7 @@ TEST_F(FileDialogTest, TheLoadDialogStartsWhereTheHostSays) {
     key(Qt::Key_F5);
     // Without a stored folder: the program folder.
     EXPECT_EQ(dialog<LoadDialog>("ZV070105")->browser()->folder(), dir.path());
-    click(dialog("ZV070105"), "cmdClose");
+    clickButton(dialog("ZV070105"), "cmdClose");
     settings.write(kSuiteApplication, kSettingsSection, kPathKey, data.toStdString());
     key(Qt::Key_F5);
     EXPECT_EQ(dialog<LoadDialog>("ZV070105")->browser()->folder(), data);

@@ -7,12 +7,10 @@
 namespace zavi {
 namespace {
 
+using namespace testing_support;
+
 using testing_support::EditorTest;
 using testing_support::weibullTexts;
-
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 using Records = std::vector<ReliabilityRecord>;
 
@@ -57,7 +55,7 @@ TEST_F(OperationDialogTest, SortMergeAndSplitWriteTheResultIntoTheGrid) {
         key(Qt::Key_Down);
         QDialog* sort = press(Qt::Key_F1, "ZV07010A");
         EXPECT_EQ(sort->findChild<QLabel*>("Label1")->text(), utf8("データのソート"));
-        click(sort, c.button);
+        clickButton(sort, c.button);
         EXPECT_EQ(dialog("ZV07010A"), nullptr);
         ASSERT_EQ(recordCount(), static_cast<int>(c.rows.size()));
         for (std::size_t r = 0; r < c.rows.size(); ++r) {
@@ -83,7 +81,7 @@ TEST_F(OperationDialogTest, ARefusedSplitLeavesTheGridAsTyped) {
         SCOPED_TRACE(c.message);
         open(DataForm::CensoredWithCounts, 999, weibullTexts(), 1, c.records);
         messages.clear();
-        click(press(Qt::Key_F1, "ZV07010A"), "Command3");
+        clickButton(press(Qt::Key_F1, "ZV07010A"), "Command3");
         EXPECT_EQ(messages.texts(), QStringList{utf8(c.message)});
         EXPECT_EQ(dialog("ZV07010A"), nullptr);
         EXPECT_EQ(column(1), (QStringList{"20", "10"}));
@@ -173,7 +171,8 @@ TEST_F(OperationDialogTest, TransformationsAndTheirRefusals) {
         EXPECT_EQ(transform->findChild<QLabel*>("Label1")->text(), utf8("データ変換"));
         auto* run = transform->findChild<QPushButton*>("cmdRun");
         EXPECT_FALSE(run->isEnabled());
-        click(transform, QStringLiteral("cmdTransform%1").arg(c.button).toLatin1().constData());
+        clickButton(transform,
+                    QStringLiteral("cmdTransform%1").arg(c.button).toLatin1().constData());
         const bool refusedOnChoosing = c.button >= 4 && !c.message.isEmpty();
         if (refusedOnChoosing) {
             EXPECT_EQ(messages.texts(), QStringList{c.message});
@@ -192,7 +191,7 @@ TEST_F(OperationDialogTest, TransformationsAndTheirRefusals) {
             } else {
                 EXPECT_EQ(QApplication::focusWidget(), run);
             }
-            click(transform, "cmdRun");
+            clickButton(transform, "cmdRun");
             EXPECT_EQ(messages.texts(),
                       c.message.isEmpty() ? QStringList{} : QStringList{c.message});
         }
@@ -209,21 +208,21 @@ TEST_F(OperationDialogTest, EnterInTheParameterBoxes) {
     auto* a = transform->findChild<QLineEdit*>("txtA");
     auto* b = transform->findChild<QLineEdit*>("txtB");
     EXPECT_FALSE(a->isEnabled());
-    click(transform, "cmdTransform2");
+    clickButton(transform, "cmdTransform2");
     EXPECT_TRUE(a->isEnabled());
-    typeInto(a, "0");
+    typeAndEnter(a, "0");
     EXPECT_EQ(messages.texts(), QStringList{utf8("０は指定できません")});
     EXPECT_EQ(QApplication::focusWidget(), a);
-    typeInto(a, "4");
+    typeAndEnter(a, "4");
     EXPECT_EQ(QApplication::focusWidget(), b);
-    typeInto(b, "1");
+    typeAndEnter(b, "1");
     EXPECT_EQ(QApplication::focusWidget(), transform->findChild<QPushButton*>("cmdRun"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(cell(1, 1), "1.5");
     // Choosing 4..9 disables A and B again.
-    click(transform, "cmdTransform9");
+    clickButton(transform, "cmdTransform9");
     EXPECT_FALSE(a->isEnabled());
-    click(transform, "cmdClose");
+    clickButton(transform, "cmdClose");
     EXPECT_EQ(dialog("ZV070104"), nullptr);
 }
 
@@ -264,14 +263,14 @@ TEST_F(FailureModeDialogTest, MovingModesBetweenTheListsRewritesTheirMarks) {
     EXPECT_EQ(entries(censored), (QStringList{"B"}));
 
     select(analysed, "A");
-    click(modes, "Command1");  // ＞＞
+    clickButton(modes, "Command1");  // ＞＞
     EXPECT_EQ(column(3), (QStringList{"o(A)", "x", "o(A)", "o", "o(B)"}));
     EXPECT_EQ(entries(analysed), (QStringList{"x"}));
     EXPECT_EQ(entries(censored), (QStringList{"B", "A"}));
 
     select(censored, "A");
     select(censored, "B");
-    click(modes, "Command2");  // ＜＜
+    clickButton(modes, "Command2");  // ＜＜
     EXPECT_EQ(column(3), (QStringList{"A", "x", "A", "o", "B"}));
     // Taken from the top of "打切に設定": B, then A.
     EXPECT_EQ(entries(analysed), (QStringList{"x", "B", "A"}));
@@ -279,14 +278,14 @@ TEST_F(FailureModeDialogTest, MovingModesBetweenTheListsRewritesTheirMarks) {
     EXPECT_EQ(column(2), (QStringList{"1", "1", "2", "1", "1"})) << "counts untouched";
 
     select(analysed, "A");
-    click(modes, "Command3");  // 打切「o」に変換
+    clickButton(modes, "Command3");  // 打切「o」に変換
     EXPECT_EQ(column(3), (QStringList{"o", "x", "o", "o", "B"}));
     EXPECT_EQ(entries(analysed), (QStringList{"x", "B"}));
     select(analysed, "B");
-    click(modes, "Command4");  // 故障「x」に変換
+    clickButton(modes, "Command4");  // 故障「x」に変換
     EXPECT_EQ(column(3), (QStringList{"o", "x", "o", "o", "x"}));
     EXPECT_EQ(entries(analysed), (QStringList{"x"}));
-    click(modes, "Command7");
+    clickButton(modes, "Command7");
     EXPECT_EQ(current(), (GridPosition{6, 1}));
 }
 
@@ -294,29 +293,29 @@ TEST_F(FailureModeDialogTest, TemporaryMemory) {
     open(DataForm::CensoredWithCounts, 999, weibullTexts(), 1,
          {{10, 1, "A"}, {20, 3, "B"}, {30, 1, "A"}});
     QDialog* modes = openModes();
-    click(modes, "Command6");  // 仮メモリ読込 before anything was saved: nothing
+    clickButton(modes, "Command6");  // 仮メモリ読込 before anything was saved: nothing
     EXPECT_EQ(column(3), (QStringList{"A", "B", "A"}));
     EXPECT_FALSE(workbench->memory.saved);
 
-    click(modes, "Command5");  // 仮メモリ保存
+    clickButton(modes, "Command5");  // 仮メモリ保存
     select(analysed, "A");
-    click(modes, "Command1");
+    clickButton(modes, "Command1");
     ASSERT_EQ(column(3), (QStringList{"o(A)", "B", "o(A)"}));
-    click(modes, "Command7");
+    clickButton(modes, "Command7");
 
     // More data typed after saving.
     typeRow({"40", "", "C"});
     ASSERT_EQ(recordCount(), 4);
     modes = openModes();
     EXPECT_EQ(entries(analysed), (QStringList{"B", "C"}));
-    click(modes, "Command6");
+    clickButton(modes, "Command6");
     EXPECT_EQ(recordCount(), 3);
     EXPECT_EQ(column(3), (QStringList{"A", "B", "A"}));
     EXPECT_EQ(row(2), (QStringList{"20", "3", "B"}));
     EXPECT_EQ(row(4), (QStringList{"", "", ""}));
     EXPECT_EQ(entries(analysed), (QStringList{"A", "B"}));
     EXPECT_TRUE(entries(censored).isEmpty());
-    click(modes, "Command7");
+    clickButton(modes, "Command7");
     EXPECT_EQ(current(), (GridPosition{4, 1}));
 }
 
@@ -336,7 +335,7 @@ TEST_F(OperationDialogTest, ScaleDialogBeforeTheDataChart) {
         EXPECT_EQ(scale->findChild<QLabel*>("Label1")->text(), utf8("Ｘ軸の尺を指定してください"));
         EXPECT_EQ(scale->findChild<QPushButton*>("Command1")->text(), utf8("普通尺"));
         if (*button) {
-            click(scale, button);
+            clickButton(scale, button);
         } else {
             scale->close();
         }

@@ -58,10 +58,10 @@ constexpr int kRowHeight = 22;
 
 }  // namespace
 
-DataEditorWindow::DataEditorWindow(EditorServices services, DataEditorTexts texts,
+DataEditorWindow::DataEditorWindow(ProgramContext& context, DataEditorTexts texts,
                                    DataWorkbench& workbench, DataEditorHost& host, QWidget* parent)
     : QMainWindow(parent),
-      services_(std::move(services)),
+      context_(context),
       texts_(std::move(texts)),
       workbench_(workbench),
       host_(host) {
@@ -258,9 +258,7 @@ void DataEditorWindow::buildMenus() {
             connect(plot, &QAction::triggered, this, [this] { pressFunctionKey(9); });
         }
     }
-    addHelpMenu(menuBar(), [this] {
-        openAboutBox(services_.identity, services_.launcher, services_.messages, this);
-    });
+    addHelpMenu(menuBar(), [this] { openAboutBox(context_, this); });
 }
 
 QTableView* DataEditorWindow::view() const {
@@ -386,8 +384,7 @@ void DataEditorWindow::gridChanged() {
 void DataEditorWindow::commitInputLine() {
     const CommitResult result = commitInput(grid(), current_, input_->text().toStdString());
     if (result.status != CellInputStatus::Accepted) {
-        services_.messages.show(this, toQString(cellInputMessage(result.status)),
-                                MessageIcon::Warning);
+        messages().show(this, toQString(cellInputMessage(result.status)), MessageIcon::Warning);
         input_->clear();
         input_->setFocus();
         return;
@@ -462,7 +459,7 @@ void DataEditorWindow::closeEvent(QCloseEvent* event) {
 bool DataEditorWindow::readGridIntoDataSet() {
     const GridReadResult read = readGrid(grid());
     if (read.status != GridReadStatus::Ok) {
-        services_.messages.show(this, QString::fromUtf8("入力データが不正です。"));
+        messages().show(this, QString::fromUtf8("入力データが不正です。"));
         setCurrentCell(read.cell);
         return false;
     }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/ui/program_context.h"
 #include "workbench/core/data_workbench.h"
 #include "workbench/ui/editor_host.h"
 
@@ -27,9 +28,10 @@ class EditorGridModel;
 class DataEditorWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // The workbench and the host must outlive the window. The workbench's grids must not be
-    // added or removed while the window exists.
-    DataEditorWindow(EditorServices services, DataEditorTexts texts, DataWorkbench& workbench,
+    // The context (messages, the version box, the settings of the file dialogs and the program
+    // folder, their default), the workbench and the host must outlive the window. The workbench's
+    // grids must not be added or removed while the window exists.
+    DataEditorWindow(ProgramContext& context, DataEditorTexts texts, DataWorkbench& workbench,
                      DataEditorHost& host, QWidget* parent = nullptr);
     ~DataEditorWindow() override;
 
@@ -70,9 +72,9 @@ class DataEditorWindow : public QMainWindow {
 
     DataWorkbench& workbench() { return workbench_; }
     EditorGrid& grid() { return workbench_.grid(); }
-    const EditorServices& services() const { return services_; }
+    ProgramContext& context() const { return context_; }
     const DataEditorTexts& texts() const { return texts_; }
-    Messages& messages() { return services_.messages; }
+    Messages& messages() { return context_.messages(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,7 +95,7 @@ class DataEditorWindow : public QMainWindow {
     // The current cell again after a dialog that leaves it where it was (N may have changed).
     void keepCurrentCell();
 
-    EditorServices services_;
+    ProgramContext& context_;
     DataEditorTexts texts_;
     DataWorkbench& workbench_;
     DataEditorHost& host_;

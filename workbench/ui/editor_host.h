@@ -1,6 +1,6 @@
 #pragma once
-// What a data-analysis program supplies to the data editor: its services, its texts and
-// options, and the four places where the editor hands control back to it.
+// What a data-analysis program supplies to the data editor: its context (ProgramContext), its
+// texts and options, and the four places where the editor hands control back to it.
 //
 // A program (ZAVI0801, say) owns a DataWorkbench (its data) and implements DataEditorHost:
 //
@@ -19,22 +19,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 namespace zavi {
 
 class DataEditorWindow;
-class Messages;
-class ProgramLauncher;
-class SettingsStore;
-struct ProgramIdentity;
-
-struct EditorServices {
-    const ProgramIdentity& identity;  // the version box of the Help menu
-    Messages& messages;               // every message and question (captioned with the title)
-    ProgramLauncher& launcher;        // the version box's system-information button
-    const SettingsStore& settings;    // "Drive" and "Path" of the file dialogs
-    QString programFolder;            // the default of "Path" and the drive of last resort
-};
 
 struct DataEditorTexts {
     QString caption;       // caption of the editor and of its dialogs: "ZAVI0801"
@@ -50,6 +39,23 @@ struct DataEditorTexts {
     bool loadStartsAtStoredFolder = false;  // the load dialog opens at "Drive"/"Path"
     bool positivityCheck = true;            // transformed times must stay above 0 (MCheck = 1)
 };
+
+// The texts of a data-analysis program's editor: its F8 is the reliability data chart and its F9
+// the program's own plot, listed in "実行(&R)" as "信頼性データ図表(&S)" and "確率紙プロット(&G)".
+inline DataEditorTexts analysisEditorTexts(std::string_view caption, std::string_view banner,
+                                           std::string_view functionKey9) {
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    };
+    DataEditorTexts texts;
+    texts.caption = text(caption);
+    texts.banner = text(banner);
+    texts.functionKey8 = QString::fromUtf8("*【F. 8】 --- 信頼性データ図表");
+    texts.functionKey9 = text(functionKey9);
+    texts.runMenu8 = QString::fromUtf8("信頼性データ図表(&S)");
+    texts.runMenu9 = QString::fromUtf8("確率紙プロット(&G)");
+    return texts;
+}
 
 class DataEditorHost {
   public:

@@ -215,8 +215,8 @@ LoadDialog::LoadDialog(DataEditorWindow& editor)
     setWindowTitle(editor.texts().caption);
     setFixedSize(740, 430);
     dialogHeading(this, "Label3", "ファイル読込処理", QRect(10, 8, 720, 30));
-    const EditorServices& services = editor.services();
-    browser_ = new FileBrowser(services.messages, services.programFolder, this);
+    const ProgramContext& context = editor.context();
+    browser_ = new FileBrowser(context.messages(), context.folder(), this);
     browser_->move(16, 48);
     size_ =
         placedLabel(this, "Label1", {}, QRect(16, 360, 520, 24), Qt::AlignLeft | Qt::AlignVCenter);
@@ -239,14 +239,14 @@ LoadDialog::LoadDialog(DataEditorWindow& editor)
     // Some programs start where the last data file was; the others in the current folder.
     bool started = false;
     if (editor.texts().loadStartsAtStoredFolder) {
-        const std::string path = services.settings.read(
-            kSuiteApplication, kSettingsSection, kPathKey, services.programFolder.toStdString());
+        const std::string path = context.settings().read(kSuiteApplication, kSettingsSection,
+                                                         kPathKey, context.folder().toStdString());
         const std::string drive =
-            services.settings.read(kSuiteApplication, kSettingsSection, kDriveKey,
-                                   mountPoint(services.programFolder).toStdString());
+            context.settings().read(kSuiteApplication, kSettingsSection, kDriveKey,
+                                    mountPoint(context.folder()).toStdString());
         started = browser_->setFolder(QString::fromStdString(path)) ||
                   browser_->setFolder(QString::fromStdString(drive)) ||
-                  browser_->setFolder(services.programFolder);
+                  browser_->setFolder(context.folder());
     }
     if (!started) {
         browser_->setFolder(QDir::currentPath());
@@ -317,7 +317,7 @@ void LoadDialog::load(bool append) {
         grid.setRecordCount(loaded);
     }
     readGridInto(grid, workbench.data);
-    storeFolder(editor_.services().settings, *browser_);
+    storeFolder(editor_.context().settings(), *browser_);
     editor_.gridChanged();
 }
 
@@ -342,8 +342,8 @@ SaveDialog::SaveDialog(DataEditorWindow& editor)
     setWindowTitle(editor.texts().caption);
     setFixedSize(740, 370);
     dialogHeading(this, "Label3", "ファイル保存処理", QRect(10, 8, 720, 30));
-    const EditorServices& services = editor.services();
-    browser_ = new FileBrowser(services.messages, services.programFolder, this);
+    const ProgramContext& context = editor.context();
+    browser_ = new FileBrowser(context.messages(), context.folder(), this);
     browser_->move(16, 48);
     QPushButton* save = dialogButton(this, "cmdSave", "保存", QRect(552, 70, 170, 34));
     QPushButton* clip =
@@ -383,7 +383,7 @@ void SaveDialog::save() {
         messages.show(this, toQString(dataStatusMessage(status)));
         return;
     }
-    storeFolder(editor_.services().settings, *browser_);
+    storeFolder(editor_.context().settings(), *browser_);
     browser_->refreshFiles();
     accept();
 }

@@ -14,12 +14,16 @@ QStringList ScriptedMessages::texts() const {
 
 MessageAnswer ScriptedMessages::present(QWidget*, const Message& message) {
     shown_.push_back(message);
+    if (onMessage) {
+        onMessage(message);
+    }
     if (!answers_.empty()) {
         const MessageAnswer answer = answers_.front();
         answers_.pop_front();
         return answer;
     }
-    return message.buttons == MessageButtons::YesNo || message.buttons == MessageButtons::YesNoCancel
+    return message.buttons == MessageButtons::YesNo ||
+                   message.buttons == MessageButtons::YesNoCancel
                ? MessageAnswer::Yes
                : MessageAnswer::Ok;
 }

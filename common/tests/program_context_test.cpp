@@ -1,0 +1,49 @@
+#include "common/ui/program_context.h"
+
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+
+#include "common/ui/testing/test_context.h"
+
+namespace zavi {
+namespace {
+
+TEST(ProgramContextTest, EndsOnceAndKeepsTheEndFlag) {
+    testing_support::TestContext test("ZAVI0801");
+    ProgramContext& context = *test;
+    QSignalSpy ended(&context, &ProgramContext::ended);
+    EXPECT_FALSE(context.endFlag());
+    context.setEndFlag();
+    context.setEndFlag(false);
+    EXPECT_FALSE(context.hasEnded());
+    context.end();
+    context.end();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(context.endFlag());
+    EXPECT_TRUE(context.hasEnded());
+}
+
+TEST(ProgramContextTest, ServicesIdentityAndSeed) {
+    testing_support::TestContext test("ZAVI0801", "/opt/zavi/bin", 77);
+    ProgramContext& context = *test;
+    EXPECT_EQ(context.code(), "ZAVI0801");
+    EXPECT_EQ(context.title(), "Zavi0801");
+    EXPECT_EQ(context.folder(), "/opt/zavi/bin");
+    EXPECT_EQ(context.random().seed(), 77u);
+    EXPECT_EQ(&context.messages(), test.messages);
+    EXPECT_EQ(context.settings().file(), test.settingsFile());
+
+    // Without a seed the source is seeded from the clock.
+    auto clock = std::make_unique<FixedClock>(Clock::TimePoint(std::chrono::seconds(3)));
+    ProgramContext seeded(
+        context.identity(),
+        ProgramContext::Services{
+            nullptr, nullptr, SettingsStore("unused.ini"), std::move(clock), {}, std::nullopt});
+    EXPECT_EQ(seeded.random().seed(), 3000000000u);
+    // The current surface stands for the chart device.
+    EXPECT_EQ(context.surface().deviceWidth(), kChartDeviceWidth);
+    EXPECT_EQ(context.surface().deviceHeight(), kChartDeviceHeight);
+}
+
+}  // namespace
+}  // namespace zavi
