@@ -2,6 +2,8 @@
 // Options of the command-line tool: "--name value", "--name=value" and flags, checked against
 // each command's table of options.
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -26,6 +28,17 @@ struct Arguments {
     bool has(std::string_view name) const { return values.find(name) != values.end(); }
     std::optional<std::string> value(std::string_view name) const;
 };
+
+// Option tables joined into one at compile time, in order: options that several commands share,
+// then a command's own.
+template <std::size_t... Sizes>
+constexpr std::array<OptionSpec, (Sizes + ...)> joinOptions(
+    const std::array<OptionSpec, Sizes>&... tables) {
+    std::array<OptionSpec, (Sizes + ...)> joined{};
+    auto end = joined.begin();
+    ((end = std::copy(tables.begin(), tables.end(), end)), ...);
+    return joined;
+}
 
 // "-" alone is a positional argument (standard input); "--help" is a flag every command knows.
 Arguments parseArguments(std::span<const std::string> args, std::span<const OptionSpec> options);

@@ -1,7 +1,10 @@
 #include "programs/zavi/commands.h"
 
-#include <array>
+#include <algorithm>
 #include <functional>
+
+#include "programs/zavi/option_values.h"
+#include "programs/zavi/result_writers.h"
 
 namespace zavi::cli {
 
@@ -10,6 +13,27 @@ std::span<const Command> allCommands() {
         kWeibullCommand, kRenderWeibullCommand, kPercentWeibullCommand, kMedianRanksCommand};
     static const std::vector<Command> commands(table.begin(), table.end());
     return commands;
+}
+
+int runCommand(const Command& command, const Arguments& arguments, std::istream& in,
+               std::ostream& out, std::ostream& err) {
+    const bool hasFormat =
+        std::any_of(command.options.begin(), command.options.end(),
+                    [](const OptionSpec& option) { return option.name == "format"; });
+    CommandResult result;
+    const auto format = hasFormat
+                            ? choiceOption(arguments, "format", {"text", "json", "csv"}, result)
+                            : std::optional<std::string>("text");
+    if (format) {
+        result = command.run(arguments, in);
+    } else {
+        result.exitCode = kExitUsageError;
+    }
+    writeMessages(result, err);
+    if (result.exitCode == kExitOk) {
+        writeResult(result, *outputFormatNamed(*format), out);
+    }
+    return result.exitCode;
 }
 
 }  // namespace zavi::cli

@@ -1,38 +1,41 @@
 #pragma once
 // The commands of the command-line tool. A command is named by one or two words ("weibull",
-// "render weibull") and has its own option table; adding an analysis means adding its entries
-// to allCommands().
+// "render weibull"), has its own option table and a run function that returns its result; the
+// shared writers print that result. Adding an analysis means adding its entries to
+// allCommands().
 
+#include <array>
 #include <iostream>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "programs/zavi/command_line.h"
+#include "programs/zavi/command_result.h"
 
 namespace zavi::cli {
-
-struct CommandIo {
-    std::istream& in;
-    std::ostream& out;
-    std::ostream& err;
-};
-
-// Exit codes.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitDataError = 1;   // the data or the analysis failed (the windows' message)
-inline constexpr int kExitUsageError = 2;  // unknown command or option, a missing argument
 
 struct Command {
     std::vector<std::string_view> words;  // "render", "weibull"
     std::string_view arguments;           // "FILE"
     std::string_view summary;
     std::span<const OptionSpec> options;
-    int (*run)(const Arguments& arguments, CommandIo io);
+    // Computes the result; standardInput is the data source "-".
+    CommandResult (*run)(const Arguments& arguments, std::istream& standardInput);
 };
 
+// The option of every command whose result can be printed as text, JSON or CSV.
+inline constexpr std::array<OptionSpec, 1> kFormatOptions{{
+    {"format", "text|json|csv", "output format (default text)"},
+}};
+
 std::span<const Command> allCommands();
+
+// Runs the command and prints its result in the format of its --format option (text for a
+// command without one): the messages on err, the result on out when the command succeeded.
+// Returns the exit code.
+int runCommand(const Command& command, const Arguments& arguments, std::istream& in,
+               std::ostream& out, std::ostream& err);
 
 // The Weibull analysis commands.
 extern const Command kWeibullCommand;

@@ -77,5 +77,5 @@ int main(int argc, char** argv) {
         printCommandHelp(*command, std::cerr);
         return zavi::cli::kExitUsageError;
     }
-    return command->run(parsed, {std::cin, std::cout, std::cerr});
+    return zavi::cli::runCommand(*command, parsed, std::cin, std::cout, std::cerr);
 }

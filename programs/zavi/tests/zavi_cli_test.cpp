@@ -1,16 +1,16 @@
 // The command-line tool run as a user runs it, on fixture files: its numbers must be those of
 // the analysis core on the same data.
+#include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "plotting/core/weibull_analysis.h"
 #include "workbench/core/dat_file.h"
@@ -24,7 +24,9 @@ struct ZaviRun {
     std::string err;
 };
 
-std::string fixture(const char* name) { return std::string(ZAVI_FIXTURES) + "/" + name; }
+std::string fixture(const char* name) {
+    return std::string(ZAVI_FIXTURES) + "/" + name;
+}
 
 std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -33,8 +35,8 @@ std::string readText(const std::filesystem::path& path) {
 
 // Runs zavi with the arguments (each quoted for the shell), standard input from a file if any.
 ZaviRun runZavi(const std::vector<std::string>& args, const std::string& input = {}) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("zavi-cli-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zavi-cli-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::string command = std::string("'") + ZAVI_BINARY + "'";
     for (const std::string& arg : args) {
@@ -69,7 +71,7 @@ QJsonObject parseJson(const std::string& text) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n"
-                                                    << text;
+                                                     << text;
     return document.object();
 }
 
@@ -77,7 +79,8 @@ TEST(ZaviWeibull, JsonEqualsTheCoreOnCompleteData) {
     const ZaviRun run = runZavi({"weibull", fixture("complete.DAT"), "--format", "json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QJsonObject json = parseJson(run.out);
-    const WeibullAnalysis expected = coreAnalysis("complete.DAT", AnalysisSettings::weibullDefaults());
+    const WeibullAnalysis expected =
+        coreAnalysis("complete.DAT", AnalysisSettings::weibullDefaults());
     ASSERT_EQ(expected.error, AnalysisError::None);
     EXPECT_EQ(json["rankingMethod"].toString(), "F");
     EXPECT_EQ(json["n"].toInt(), 6);
@@ -106,7 +109,8 @@ TEST(ZaviWeibull, CensoredDataWithSearchWeightsAndConfidenceInEveryFormat) {
     ASSERT_EQ(expected.error, AnalysisError::None);
     EXPECT_EQ(expected.ranked.method, RankingMethod::CumulativeHazard);
 
-    const std::vector<std::string> options = {"--gamma", "auto", "--weighted", "--confidence", "90"};
+    const std::vector<std::string> options = {"--gamma", "auto", "--weighted", "--confidence",
+                                              "90"};
     std::vector<std::string> args = {"weibull", fixture("censored.DAT"), "--format", "json"};
     args.insert(args.end(), options.begin(), options.end());
     const ZaviRun json = runZavi(args);
@@ -131,11 +135,12 @@ TEST(ZaviWeibull, CensoredDataWithSearchWeightsAndConfidenceInEveryFormat) {
 }
 
 TEST(ZaviWeibull, CsvAndStandardInputGiveTheSameResultAsTheDatFile) {
-    const ZaviRun dat = runZavi({"weibull", fixture("complete.DAT"), "--form", "3", "--format", "csv"});
+    const ZaviRun dat =
+        runZavi({"weibull", fixture("complete.DAT"), "--form", "3", "--format", "csv"});
     const ZaviRun csv = runZavi({"weibull", fixture("complete.csv"), "--format", "csv"});
     const ZaviRun clipboard = runZavi({"weibull", "-", "--format", "csv"},
-                                  "16\t1\tx\r\n34\t1\tx\r\n53\t1\tx\r\n75\t1\tx\r\n93\t1\tx\r\n"
-                                  "120\t1\tx\r\n");
+                                      "16\t1\tx\r\n34\t1\tx\r\n53\t1\tx\r\n75\t1\tx\r\n93\t1\tx\r\n"
+                                      "120\t1\tx\r\n");
     ASSERT_EQ(dat.exitCode, 0) << dat.err;
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
     ASSERT_EQ(clipboard.exitCode, 0) << clipboard.err;
@@ -154,18 +159,28 @@ TEST(ZaviWeibull, BadDataAndBadOptionsGiveTheWindowsMessagesAndExitCodes) {
         {"missing file", {"weibull", fixture("nothing.DAT")}, 1, "ファイルがありません"},
         {"broken header", {"weibull", fixture("bad_header.DAT")}, 1, "入力形式が違います。"},
         {"one failure", {"weibull", fixture("one_failure.DAT")}, 1, "データが不足です。"},
-        {"gamma above t1", {"weibull", fixture("complete.DAT"), "--gamma", "16"}, 1,
+        {"gamma above t1",
+         {"weibull", fixture("complete.DAT"), "--gamma", "16"},
+         1,
          "γの設定が間違っています。"},
-        {"confidence 101", {"weibull", fixture("complete.DAT"), "--confidence", "101"}, 2,
+        {"confidence 101",
+         {"weibull", fixture("complete.DAT"), "--confidence", "101"},
+         2,
          "０～１００までの値を指定してください"},
-        {"x minimum 0", {"weibull", fixture("complete.DAT"), "--xmin", "0"}, 2,
+        {"x minimum 0",
+         {"weibull", fixture("complete.DAT"), "--xmin", "0"},
+         2,
          "Ｘ軸の最小値には正の数を指定してください"},
-        {"unknown option", {"weibull", fixture("complete.DAT"), "--colour", "red"}, 2,
+        {"unknown option",
+         {"weibull", fixture("complete.DAT"), "--colour", "red"},
+         2,
          "unknown option --colour"},
         {"form 5", {"weibull", fixture("complete.DAT"), "--form", "5"}, 2, "--form takes"},
         {"no file", {"weibull"}, 2, "give one data file"},
         {"unknown command", {"frobnicate"}, 2, "unknown command"},
-        {"percent out of range", {"percent", "weibull", "--m", "2", "--eta", "100", "--p", "100"}, 1,
+        {"percent out of range",
+         {"percent", "weibull", "--m", "2", "--eta", "100", "--p", "100"},
+         1,
          "０以下、１００以上は指定できません"},
     };
     for (const Case& c : cases) {
@@ -177,12 +192,73 @@ TEST(ZaviWeibull, BadDataAndBadOptionsGiveTheWindowsMessagesAndExitCodes) {
     }
 }
 
+// The clipboard rows of complete.DAT and censored.DAT.
+constexpr const char* kCompleteRows =
+    "16\t1\tx\r\n34\t1\tx\r\n53\t1\tx\r\n75\t1\tx\r\n93\t1\tx\r\n120\t1\tx\r\n";
+constexpr const char* kCensoredRows =
+    "35\t1\tx\r\n52\t1\tx\r\n60\t1\to\r\n78\t2\tx\r\n90\t1\tx\r\n104\t1\to\r\n120\t1\tx\r\n";
+
+// The layouts people and scripts read, byte for byte. The expected files are what the tool has
+// printed since its first version; the numbers in them are checked against the core above.
+TEST(ZaviOutput, EveryFormatKeepsItsLayout) {
+    const std::vector<std::string> band = {"weibull",      "-",        "--gamma", "auto",
+                                           "--confidence", "90",       "--unit",  "h",
+                                           "--title",      "a, \"b\"", "--format"};
+    struct Case {
+        const char* expected;
+        std::vector<std::string> args;
+        const char* input;
+    };
+    const auto with = [](std::vector<std::string> args, const char* last) {
+        args.emplace_back(last);
+        return args;
+    };
+    const Case cases[] = {
+        {"weibull_band.txt", with(band, "text"), kCompleteRows},
+        {"weibull_band.json", with(band, "json"), kCompleteRows},
+        {"weibull_band.csv", with(band, "csv"), kCompleteRows},
+        {"weibull.csv", {"weibull", "-", "--format", "csv"}, kCensoredRows},
+        {"median_ranks_band.txt", {"median-ranks", "4", "--confidence", "90"}, ""},
+        {"median_ranks_band.json",
+         {"median-ranks", "3", "--confidence", "90", "--format", "json"},
+         ""},
+        {"median_ranks.csv", {"median-ranks", "4", "--format", "csv"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const ZaviRun run = runZavi(c.args, c.input);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, readText(fixture((std::string("expected/") + c.expected).c_str())));
+    }
+}
+
+// A title typed in another encoding and a file name that is not UTF-8 still give JSON that a
+// strict parser takes, with U+FFFD for each stray byte.
+TEST(ZaviJson, BytesThatAreNotUtf8BecomeReplacementCharacters) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zavi-utf8-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string data = (folder / "d\xff\xfe.DAT").string();
+    std::filesystem::copy_file(fixture("complete.DAT"), data);
+    // "日" in CP932, a cut-off "あ" and a control character.
+    const ZaviRun run = runZavi({"weibull", data, "--format", "json", "--title",
+                                 "\x93\xfa \xe3\x81 \x01", "--unit", "\xe6\x97\xa5"});
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject json = parseJson(run.out);
+    EXPECT_EQ(json["title"].toString(), QString::fromUtf8("\uFFFD\uFFFD \uFFFD\uFFFD \x01"));
+    EXPECT_EQ(json["unit"].toString(), QString::fromUtf8("日"));
+    EXPECT_TRUE(json["source"].toString().endsWith(QString::fromUtf8("d\uFFFD\uFFFD.DAT")))
+        << json["source"].toString().toStdString();
+}
+
 TEST(ZaviRender, WritesPngSvgAndPdfOfTheAskedSize) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("zavi-render-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zavi-render-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string png = (folder / "paper.png").string();
-    ZaviRun run = runZavi({"render", "weibull", fixture("censored.DAT"), "--out", png, "--size", "800x600"});
+    ZaviRun run =
+        runZavi({"render", "weibull", fixture("censored.DAT"), "--out", png, "--size", "800x600"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string bytes = readText(png);
     ASSERT_GT(bytes.size(), 24u);
@@ -191,7 +267,8 @@ TEST(ZaviRender, WritesPngSvgAndPdfOfTheAskedSize) {
     auto be32 = [&](std::size_t at) {
         return (static_cast<unsigned char>(bytes[at]) << 24) |
                (static_cast<unsigned char>(bytes[at + 1]) << 16) |
-               (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+               (static_cast<unsigned char>(bytes[at + 2]) << 8) |
+               static_cast<unsigned char>(bytes[at + 3]);
     };
     EXPECT_EQ(be32(16), 800u);
     EXPECT_EQ(be32(20), 600u);
@@ -202,11 +279,13 @@ TEST(ZaviRender, WritesPngSvgAndPdfOfTheAskedSize) {
     EXPECT_NE(readText(svg).find("<svg"), std::string::npos);
 
     const std::string pdf = (folder / "paper.pdf").string();
-    run = runZavi({"render", "weibull", fixture("complete.DAT"), "--out", pdf, "--confidence", "90"});
+    run =
+        runZavi({"render", "weibull", fixture("complete.DAT"), "--out", pdf, "--confidence", "90"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(readText(pdf).substr(0, 4), "%PDF");
 
-    run = runZavi({"render", "weibull", fixture("complete.DAT"), "--out", (folder / "x.bmp").string()});
+    run = runZavi(
+        {"render", "weibull", fixture("complete.DAT"), "--out", (folder / "x.bmp").string()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find(".png, .svg or .pdf"), std::string::npos);
     std::filesystem::remove_all(folder);
@@ -235,13 +314,15 @@ TEST(ZaviCalculators, PercentPointAndMedianRanks) {
 TEST(ZaviHelp, DescribesEveryCommandAndOption) {
     ZaviRun run = runZavi({"--help"});
     ASSERT_EQ(run.exitCode, 0);
-    for (const char* command : {"weibull FILE", "render weibull FILE", "percent weibull", "median-ranks N"}) {
+    for (const char* command :
+         {"weibull FILE", "render weibull FILE", "percent weibull", "median-ranks N"}) {
         EXPECT_NE(run.out.find(command), std::string::npos) << command;
     }
     run = runZavi({"weibull", "--help"});
     ASSERT_EQ(run.exitCode, 0);
-    for (const char* option : {"--form", "--censor-mark", "--tie", "--weighted", "--gamma", "--xmin",
-                               "--xmax", "--yrange", "--unit", "--confidence", "--format"}) {
+    for (const char* option :
+         {"--form", "--censor-mark", "--tie", "--weighted", "--gamma", "--xmin", "--xmax",
+          "--yrange", "--unit", "--confidence", "--format"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }

@@ -1,0 +1,42 @@
+#pragma once
+// Reading the values of a command's options. Each reader returns the value, or the fallback when
+// the option is not given; when the value is not acceptable it says why in the result's messages
+// ("--form takes a whole number from 1 to 4") and returns nullopt, so that a command can check
+// all its options before it stops.
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "programs/zavi/command_line.h"
+#include "programs/zavi/command_result.h"
+
+namespace zavi::cli {
+
+// The whole number at the start of a text (the lenient leading-number reading) when it lies in
+// low..high.
+std::optional<int> wholeNumberIn(std::string_view text, int low, int high);
+
+std::optional<int> wholeNumberOption(const Arguments& args, std::string_view name, int fallback,
+                                     int low, int high, CommandResult& result);
+
+// A required number: nullopt also when the option is missing.
+std::optional<double> numberOption(const Arguments& args, std::string_view name,
+                                   CommandResult& result);
+
+// One of the words; the first is the default.
+std::optional<std::string> choiceOption(const Arguments& args, std::string_view name,
+                                        std::initializer_list<std::string_view> words,
+                                        CommandResult& result);
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+// WIDTHxHEIGHT in pixels, each 16 to 10000.
+std::optional<PictureSize> pictureSizeOption(const Arguments& args, std::string_view name,
+                                             PictureSize fallback, CommandResult& result);
+
+}  // namespace zavi::cli
