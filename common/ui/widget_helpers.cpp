@@ -1,5 +1,7 @@
 #include "common/ui/widget_helpers.h"
 
+#include "common/ui/japanese_fonts.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -66,6 +68,21 @@ QPushButton* placedButton(QWidget* parent, const QString& objectName, const QStr
     button->setAutoDefault(false);
     new EnterClicks(button);
     return button;
+}
+
+QPushButton* placedButton(QWidget* parent, const QString& objectName, const QString& caption,
+                          const QRect& place, const QFont& font) {
+    QPushButton* button = placedButton(parent, objectName, caption, place);
+    button->setFont(font);
+    return button;
+}
+
+QFont captionFont(double points, bool bold) {
+    return windowsFont(kPGothicFace, points, bold);
+}
+
+QFont boxFont(double points) {
+    return windowsFont(kGothicFace, points);
 }
 
 QLabel* placedLabel(QWidget* parent, const char* objectName, const QString& text,

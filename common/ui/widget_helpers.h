@@ -2,6 +2,7 @@
 // Small helpers for laying out the suite's windows, whose controls sit at fixed places.
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QString>
 #include <string_view>
@@ -18,6 +19,10 @@ inline const QString kPGothicFace = QString::fromUtf8("ＭＳ Ｐゴシック");
 inline const QString kMinchoFace = QString::fromUtf8("ＭＳ 明朝");
 inline const QString kPMinchoFace = QString::fromUtf8("ＭＳ Ｐ明朝");
 
+// The faces of the windows' texts: "ＭＳ Ｐゴシック" for captions, "ＭＳ ゴシック" for typed text.
+QFont captionFont(double points = 10.5, bool bold = false);
+QFont boxFont(double points = 10.5);
+
 // A dialog with a fixed border and no minimise or maximise box.
 inline constexpr Qt::WindowFlags kFixedDialogFlags =
     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -32,6 +37,9 @@ void selectAllOnFocus(QLineEdit* box);
 // never a dialog's default button.
 QPushButton* placedButton(QWidget* parent, const QString& objectName, const QString& caption,
                           const QRect& place);
+// The same in a font of its own.
+QPushButton* placedButton(QWidget* parent, const QString& objectName, const QString& caption,
+                          const QRect& place, const QFont& font);
 
 inline QString toQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));

@@ -7,11 +7,8 @@
 #include "common/ui/messages.h"
 #include "common/ui/widget_helpers.h"
 #include "plotting/core/weibull_analysis.h"
-#include "plotting/ui/window_helpers.h"
 
 namespace zavi {
-
-using namespace plotting_ui;
 
 namespace {
 
@@ -59,10 +56,10 @@ ReferenceLineDialog::ReferenceLineDialog(const QString& caption, float m, float 
     boxCaption(this, "Label3", "η=", QRect(40, 96, 60, 28));
     etaBox_ = numberBox(this, "Text2", QRect(104, 96, 150, 28), this);
     etaBox_->setText(toQString(fields.eta));
-    QPushButton* showButton =
-        placedButton(this, "Command1", QString::fromUtf8("表示"), QRect(50, 144, 100, 34));
-    QPushButton* cancel =
-        placedButton(this, "Command2", QString::fromUtf8("キャンセル"), QRect(170, 144, 100, 34));
+    QPushButton* showButton = placedButton(this, "Command1", QString::fromUtf8("表示"),
+                                           QRect(50, 144, 100, 34), captionFont());
+    QPushButton* cancel = placedButton(this, "Command2", QString::fromUtf8("キャンセル"),
+                                       QRect(170, 144, 100, 34), captionFont());
     connect(showButton, &QPushButton::clicked, this, &ReferenceLineDialog::requestLine);
     connect(cancel, &QPushButton::clicked, this, [this] {
         cancelReferenceLine(state_);
@@ -117,10 +114,10 @@ PercentPointDialog::PercentPointDialog(const QString& caption, float m, float et
         placedLabel(this, "Label3", {}, QRect(40, 98, 300, 28), Qt::AlignLeft | Qt::AlignVCenter);
     result_->setFont(boxFont(12));
     setTextColor(result_, QColor(0, 0, 255));
-    QPushButton* computeButton =
-        placedButton(this, "Command1", QString::fromUtf8("計算"), QRect(60, 150, 100, 34));
-    QPushButton* close =
-        placedButton(this, "Command2", QString::fromUtf8("閉じる"), QRect(200, 150, 100, 34));
+    QPushButton* computeButton = placedButton(this, "Command1", QString::fromUtf8("計算"),
+                                              QRect(60, 150, 100, 34), captionFont());
+    QPushButton* close = placedButton(this, "Command2", QString::fromUtf8("閉じる"),
+                                      QRect(200, 150, 100, 34), captionFont());
     connect(computeButton, &QPushButton::clicked, this, &PercentPointDialog::compute);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     percentBox_->setFocus();

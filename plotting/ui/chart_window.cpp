@@ -21,11 +21,8 @@
 #include "plotting/core/weibull_chart.h"
 #include "plotting/ui/chart_dialogs.h"
 #include "plotting/ui/weibull_program.h"
-#include "plotting/ui/window_helpers.h"
 
 namespace zavi {
-
-using namespace plotting_ui;
 
 namespace {
 
@@ -79,13 +76,15 @@ WeibullChartWindow::WeibullChartWindow(WeibullProgram& program, QWidget* parent)
     const auto mainCaptions = mainButtonCaptions(program_.chartState().kind);
     for (int i = 0; i < 7; ++i) {
         const QByteArray name = "Command" + QByteArray::number(i);
-        main_[i] = placedButton(view_, name.constData(), toQString(mainCaptions[i]), QRect());
+        main_[i] = placedButton(view_, name.constData(), toQString(mainCaptions[i]), QRect(),
+                                captionFont());
         connect(main_[i], &QPushButton::clicked, this, [this, i] { pressButton(i); });
     }
     const auto eyeFitCaptions = eyeFitButtonCaptions();
     for (int i = 0; i < 5; ++i) {
         const QByteArray name = "Command1_" + QByteArray::number(i);
-        eyeFit_[i] = placedButton(view_, name.constData(), toQString(eyeFitCaptions[i]), QRect());
+        eyeFit_[i] = placedButton(view_, name.constData(), toQString(eyeFitCaptions[i]), QRect(),
+                                  captionFont());
         eyeFit_[i]->installEventFilter(this);
         connect(eyeFit_[i], &QPushButton::clicked, this, [this, i] { pressEyeFitButton(i); });
     }

@@ -15,11 +15,8 @@
 #include "common/ui/surface_view.h"
 #include "common/ui/widget_helpers.h"
 #include "plotting/ui/weibull_program.h"
-#include "plotting/ui/window_helpers.h"
 
 namespace zavi {
-
-using namespace plotting_ui;
 
 namespace {
 
@@ -96,64 +93,67 @@ SettingsWindow::SettingsWindow(const PlotProgramDescription& description,
     rule(this, "Line2", 50);
 
     caption(this, "◎表題(30文字) ", QRect(16, 66, 124, kBoxHeight));
-    text1_ = textBox("Text1", QRect(kFieldLeft, 66, 320, kBoxHeight));
+    titleBox_ = textBox("Text1", QRect(kFieldLeft, 66, 320, kBoxHeight));
 
     caption(this, "◎データ形式   ", QRect(16, 100, 124, kBoxHeight));
-    text8_ = textBox("Text8", QRect(kFieldLeft, 100, 40, kBoxHeight));
-    text8_->setAlignment(Qt::AlignRight);
-    label15_ = placedLabel(this, "Label15", {}, QRect(kFieldLeft + 52, 100, 268, kBoxHeight),
-                           Qt::AlignLeft | Qt::AlignVCenter);
-    label15_->setFont(boxFont());
-    setTextColor(label15_, QColor(0, 0, 255));
-    connect(text8_, &QLineEdit::textChanged, label15_, [this](const QString& typed) {
-        label15_->setText(toQString(dataFormCaptionForText(typed.toStdString())));
+    dataFormBox_ = textBox("Text8", QRect(kFieldLeft, 100, 40, kBoxHeight));
+    dataFormBox_->setAlignment(Qt::AlignRight);
+    dataFormCaption_ =
+        placedLabel(this, "Label15", {}, QRect(kFieldLeft + 52, 100, 268, kBoxHeight),
+                    Qt::AlignLeft | Qt::AlignVCenter);
+    dataFormCaption_->setFont(boxFont());
+    setTextColor(dataFormCaption_, QColor(0, 0, 255));
+    connect(dataFormBox_, &QLineEdit::textChanged, dataFormCaption_, [this](const QString& typed) {
+        dataFormCaption_->setText(toQString(dataFormCaptionForText(typed.toStdString())));
     });
 
     caption(this, "◎Ｘ軸 ", QRect(16, 134, 60, kBoxHeight));
     caption(this, "最小値", QRect(kFieldLeft, 134, 48, kBoxHeight));
-    text3_ = textBox("Text3", QRect(kFieldLeft + 48, 134, 72, kBoxHeight));
+    xMinBox_ = textBox("Text3", QRect(kFieldLeft + 48, 134, 72, kBoxHeight));
     caption(this, "最大値", QRect(kFieldLeft + 128, 134, 48, kBoxHeight));
-    text2_ = textBox("Text2", QRect(kFieldLeft + 176, 134, 72, kBoxHeight));
+    xMaxBox_ = textBox("Text2", QRect(kFieldLeft + 176, 134, 72, kBoxHeight));
     caption(this, "単位", QRect(kFieldLeft + 256, 134, 34, kBoxHeight));
-    text4_ = textBox("Text4", QRect(kFieldLeft + 290, 134, 50, kBoxHeight));
+    unitBox_ = textBox("Text4", QRect(kFieldLeft + 290, 134, 50, kBoxHeight));
 
     caption(this, "◎Ｙ軸  目盛り ", QRect(16, 168, 124, kBoxHeight));
-    list1_ = listBox(this, "List1", yRangeListItems(), QRect(kFieldLeft, 168, 180, 100));
+    yRangeList_ = listBox(this, "List1", yRangeListItems(), QRect(kFieldLeft, 168, 180, 100));
     caption(this, "◎ラベル表示   ", QRect(16, 278, 124, kBoxHeight));
-    list2_ = listBox(this, "List2", labelPositionListItems(), QRect(kFieldLeft, 278, 180, 64));
+    labelPositionList_ =
+        listBox(this, "List2", labelPositionListItems(), QRect(kFieldLeft, 278, 180, 64));
 
     QGroupBox* gammaFrame = frame(this, "Frame3", "◎γパラメータ ", QRect(16, 352, 444, 56));
-    option3Automatic_ = optionButton("Option3_0", "自動計算", gammaFrame, QRect(12, 24, 96, 24));
-    option3Manual_ = optionButton("Option3_1", "手動設定", gammaFrame, QRect(112, 24, 96, 24));
-    text5_ = new QLineEdit(gammaFrame);
-    text5_->setObjectName("Text5");
-    text5_->setGeometry(224, 24, 120, kBoxHeight);
-    text5_->setFont(boxFont());
-    selectAllOnFocus(text5_);
-    connect(option3Automatic_, &QRadioButton::toggled, this, [this](bool on) {
+    gammaAutomatic_ = optionButton("Option3_0", "自動計算", gammaFrame, QRect(12, 24, 96, 24));
+    gammaManual_ = optionButton("Option3_1", "手動設定", gammaFrame, QRect(112, 24, 96, 24));
+    gammaBox_ = new QLineEdit(gammaFrame);
+    gammaBox_->setObjectName("Text5");
+    gammaBox_->setGeometry(224, 24, 120, kBoxHeight);
+    gammaBox_->setFont(boxFont());
+    selectAllOnFocus(gammaBox_);
+    connect(gammaAutomatic_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) {
             setGammaAutomatic(true);
         }
     });
-    connect(option3Manual_, &QRadioButton::toggled, this, [this](bool on) {
+    connect(gammaManual_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) {
             setGammaAutomatic(false);
         }
     });
 
     QGroupBox* tieFrame = frame(this, "Frame1", "◎タイデータ処理", QRect(16, 416, 216, 56));
-    option1Pessimistic_ = optionButton("Option1_0", "悲観法", tieFrame, QRect(12, 24, 90, 24));
-    option1Optimistic_ = optionButton("Option1_1", "楽観法", tieFrame, QRect(108, 24, 90, 24));
+    pessimistic_ = optionButton("Option1_0", "悲観法", tieFrame, QRect(12, 24, 90, 24));
+    optimistic_ = optionButton("Option1_1", "楽観法", tieFrame, QRect(108, 24, 90, 24));
     QGroupBox* weightFrame = frame(this, "Frame2", "◎重み付け", QRect(244, 416, 216, 56));
-    option2None_ = optionButton("Option2_0", "行わない", weightFrame, QRect(12, 24, 96, 24));
-    option2Weighted_ = optionButton("Option2_1", "行う", weightFrame, QRect(112, 24, 90, 24));
+    noWeighting_ = optionButton("Option2_0", "行わない", weightFrame, QRect(12, 24, 96, 24));
+    weighted_ = optionButton("Option2_1", "行う", weightFrame, QRect(112, 24, 90, 24));
 
     caption(this, "◎信頼水準 (%) ", QRect(16, 484, 124, kBoxHeight));
-    text6_ = textBox("Text6", QRect(kFieldLeft, 484, 80, kBoxHeight));
+    confidenceBox_ = textBox("Text6", QRect(kFieldLeft, 484, 80, kBoxHeight));
     caption(this, "◎打切り記号   ", QRect(16, 518, 124, kBoxHeight));
-    text7_ = textBox("Text7", QRect(kFieldLeft, 518, 80, kBoxHeight));
+    censorMarkBox_ = textBox("Text7", QRect(kFieldLeft, 518, 80, kBoxHeight));
 
-    done_ = placedButton(this, "Command1", QString::fromUtf8("設定完了"), QRect(540, 500, 140, 40));
+    done_ = placedButton(this, "Command1", QString::fromUtf8("設定完了"), QRect(540, 500, 140, 40),
+                         captionFont());
     done_->setFont(captionFont(12, true));
     connect(done_, &QPushButton::clicked, this, &SettingsWindow::confirm);
 
@@ -172,22 +172,22 @@ SettingsWindow::SettingsWindow(const PlotProgramDescription& description,
     help_.setBackColor(kHelpBackground);
     help_.clear();
 
-    watch(text1_, SettingsControl::Text1);
-    watch(text8_, SettingsControl::Text8);
-    watch(text3_, SettingsControl::Text3);
-    watch(text2_, SettingsControl::Text2);
-    watch(text4_, SettingsControl::Text4);
-    watch(list1_, SettingsControl::List1);
-    watch(list2_, SettingsControl::List2);
-    watch(option3Automatic_, SettingsControl::Option3);
-    watch(option3Manual_, SettingsControl::Option3);
-    watch(text5_, SettingsControl::Text5);
-    watch(option1Pessimistic_, SettingsControl::Option1);
-    watch(option1Optimistic_, SettingsControl::Option1);
-    watch(option2None_, SettingsControl::Option2);
-    watch(option2Weighted_, SettingsControl::Option2);
-    watch(text6_, SettingsControl::Text6);
-    watch(text7_, SettingsControl::Text7);
+    watch(titleBox_, SettingsControl::Text1);
+    watch(dataFormBox_, SettingsControl::Text8);
+    watch(xMinBox_, SettingsControl::Text3);
+    watch(xMaxBox_, SettingsControl::Text2);
+    watch(unitBox_, SettingsControl::Text4);
+    watch(yRangeList_, SettingsControl::List1);
+    watch(labelPositionList_, SettingsControl::List2);
+    watch(gammaAutomatic_, SettingsControl::Option3);
+    watch(gammaManual_, SettingsControl::Option3);
+    watch(gammaBox_, SettingsControl::Text5);
+    watch(pessimistic_, SettingsControl::Option1);
+    watch(optimistic_, SettingsControl::Option1);
+    watch(noWeighting_, SettingsControl::Option2);
+    watch(weighted_, SettingsControl::Option2);
+    watch(confidenceBox_, SettingsControl::Text6);
+    watch(censorMarkBox_, SettingsControl::Text7);
     watch(done_, SettingsControl::Done);
 
     // At the top-left of the screen.
@@ -223,31 +223,31 @@ QWidget* SettingsWindow::control(SettingsControl which) const {
     using C = SettingsControl;
     switch (which) {
         case C::Text1:
-            return text1_;
+            return titleBox_;
         case C::Text8:
-            return text8_;
+            return dataFormBox_;
         case C::Text3:
-            return text3_;
+            return xMinBox_;
         case C::Text2:
-            return text2_;
+            return xMaxBox_;
         case C::Text4:
-            return text4_;
+            return unitBox_;
         case C::List1:
-            return list1_;
+            return yRangeList_;
         case C::List2:
-            return list2_;
+            return labelPositionList_;
         case C::Option3:
-            return option3Automatic_->isChecked() ? option3Automatic_ : option3Manual_;
+            return gammaAutomatic_->isChecked() ? gammaAutomatic_ : gammaManual_;
         case C::Text5:
-            return text5_;
+            return gammaBox_;
         case C::Option1:
-            return option1Pessimistic_;
+            return pessimistic_;
         case C::Option2:
-            return option2None_;
+            return noWeighting_;
         case C::Text6:
-            return text6_;
+            return confidenceBox_;
         case C::Text7:
-            return text7_;
+            return censorMarkBox_;
         case C::Done:
             return done_;
     }
@@ -271,14 +271,14 @@ void SettingsWindow::showHelp(SettingsControl which) {
 }
 
 void SettingsWindow::setGammaAutomatic(bool automatic) {
-    option3Automatic_->setChecked(automatic);
-    option3Manual_->setChecked(!automatic);
-    text5_->setEnabled(!automatic);
+    gammaAutomatic_->setChecked(automatic);
+    gammaManual_->setChecked(!automatic);
+    gammaBox_->setEnabled(!automatic);
     // The box shows what the screen would show on opening in this mode.
     if (automatic) {
-        text5_->setText(toQString(kAutomaticGammaText));
-    } else if (gammaTextMeansAutomatic(text(text5_))) {
-        text5_->setText(toQString(shortestNumber(settings_.gamma)));
+        gammaBox_->setText(toQString(kAutomaticGammaText));
+    } else if (gammaTextMeansAutomatic(text(gammaBox_))) {
+        gammaBox_->setText(toQString(shortestNumber(settings_.gamma)));
     }
 }
 
@@ -294,15 +294,15 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::FocusOut:
             if (which == SettingsControl::Text5) {
-                setGammaAutomatic(gammaTextMeansAutomatic(text(text5_)));
+                setGammaAutomatic(gammaTextMeansAutomatic(text(gammaBox_)));
             } else if (which == SettingsControl::Text6) {
-                text6_->setText(toQString(confidenceTextOnLeave(text(text6_))));
+                confidenceBox_->setText(toQString(confidenceTextOnLeave(text(confidenceBox_))));
             }
             break;
         case QEvent::KeyPress:
             // Enter on "設定完了" presses it; on any other control it moves the focus on.
             if (isEnterKey(event) && which != SettingsControl::Done) {
-                focusControl(nextFocus(which, option3Automatic_->isChecked()));
+                focusControl(nextFocus(which, gammaAutomatic_->isChecked()));
                 return true;
             }
             break;
@@ -314,21 +314,21 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void SettingsWindow::showSettings() {
     const SettingsForm shown = settingsForm(settings_);
-    text1_->setText(toQString(shown.title));
-    text8_->setText(toQString(shown.dataForm));
-    text3_->setText(toQString(shown.xMin));
-    text2_->setText(toQString(shown.xMax));
-    text4_->setText(toQString(shown.unit));
-    list1_->setCurrentRow(shown.yRangeIndex);
-    list2_->setCurrentRow(shown.labelPositionIndex);
-    text5_->setText(toQString(shown.gamma));
+    titleBox_->setText(toQString(shown.title));
+    dataFormBox_->setText(toQString(shown.dataForm));
+    xMinBox_->setText(toQString(shown.xMin));
+    xMaxBox_->setText(toQString(shown.xMax));
+    unitBox_->setText(toQString(shown.unit));
+    yRangeList_->setCurrentRow(shown.yRangeIndex);
+    labelPositionList_->setCurrentRow(shown.labelPositionIndex);
+    gammaBox_->setText(toQString(shown.gamma));
     setGammaAutomatic(shown.gammaAutomatic);
-    option1Pessimistic_->setChecked(shown.pessimistic);
-    option1Optimistic_->setChecked(!shown.pessimistic);
-    option2None_->setChecked(shown.noWeighting);
-    option2Weighted_->setChecked(!shown.noWeighting);
-    text6_->setText(toQString(shown.confidence));
-    text7_->setText(toQString(shown.censorMark));
+    pessimistic_->setChecked(shown.pessimistic);
+    optimistic_->setChecked(!shown.pessimistic);
+    noWeighting_->setChecked(shown.noWeighting);
+    weighted_->setChecked(!shown.noWeighting);
+    confidenceBox_->setText(toQString(shown.confidence));
+    censorMarkBox_->setText(toQString(shown.censorMark));
 
     showNormal();
     raise();
@@ -339,19 +339,19 @@ void SettingsWindow::showSettings() {
 
 SettingsForm SettingsWindow::form() const {
     SettingsForm f;
-    f.title = text(text1_);
-    f.dataForm = text(text8_);
-    f.xMin = text(text3_);
-    f.xMax = text(text2_);
-    f.unit = text(text4_);
-    f.yRangeIndex = list1_->currentRow();
-    f.labelPositionIndex = list2_->currentRow();
-    f.gammaAutomatic = option3Automatic_->isChecked();
-    f.gamma = text(text5_);
-    f.pessimistic = option1Pessimistic_->isChecked();
-    f.noWeighting = option2None_->isChecked();
-    f.confidence = text(text6_);
-    f.censorMark = text(text7_);
+    f.title = text(titleBox_);
+    f.dataForm = text(dataFormBox_);
+    f.xMin = text(xMinBox_);
+    f.xMax = text(xMaxBox_);
+    f.unit = text(unitBox_);
+    f.yRangeIndex = yRangeList_->currentRow();
+    f.labelPositionIndex = labelPositionList_->currentRow();
+    f.gammaAutomatic = gammaAutomatic_->isChecked();
+    f.gamma = text(gammaBox_);
+    f.pessimistic = pessimistic_->isChecked();
+    f.noWeighting = noWeighting_->isChecked();
+    f.confidence = text(confidenceBox_);
+    f.censorMark = text(censorMarkBox_);
     return f;
 }
 

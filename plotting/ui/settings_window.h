@@ -68,23 +68,24 @@ class SettingsWindow : public QWidget {
     Messages& messages_;
     bool confirmedOnce_ = false;
 
-    QLineEdit* text1_;  // title
-    QLineEdit* text8_;  // data form
-    QLabel* label15_;   // caption of the data form
-    QLineEdit* text3_;  // X minimum
-    QLineEdit* text2_;  // X maximum
-    QLineEdit* text4_;  // unit
-    QListWidget* list1_;
-    QListWidget* list2_;
-    QRadioButton* option3Automatic_;
-    QRadioButton* option3Manual_;
-    QLineEdit* text5_;  // gamma
-    QRadioButton* option1Pessimistic_;
-    QRadioButton* option1Optimistic_;
-    QRadioButton* option2None_;
-    QRadioButton* option2Weighted_;
-    QLineEdit* text6_;  // confidence level
-    QLineEdit* text7_;  // censor mark
+    // The controls; their names (Text1, Text8, ...) are their objectNames.
+    QLineEdit* titleBox_;             // Text1
+    QLineEdit* dataFormBox_;          // Text8
+    QLabel* dataFormCaption_;         // Label15
+    QLineEdit* xMinBox_;              // Text3
+    QLineEdit* xMaxBox_;              // Text2
+    QLineEdit* unitBox_;              // Text4
+    QListWidget* yRangeList_;         // List1
+    QListWidget* labelPositionList_;  // List2
+    QRadioButton* gammaAutomatic_;    // Option3(0) "自動計算"
+    QRadioButton* gammaManual_;       // Option3(1) "手動設定"
+    QLineEdit* gammaBox_;             // Text5
+    QRadioButton* pessimistic_;       // Option1(0) "悲観法"
+    QRadioButton* optimistic_;        // Option1(1) "楽観法"
+    QRadioButton* noWeighting_;       // Option2(0) "行わない"
+    QRadioButton* weighted_;          // Option2(1) "行う"
+    QLineEdit* confidenceBox_;        // Text6
+    QLineEdit* censorMarkBox_;        // Text7
     QPushButton* done_;
 
     std::map<QObject*, SettingsControl> controls_;

@@ -78,7 +78,7 @@ DataEditorWindow::DataEditorWindow(ProgramContext& context, DataEditorTexts text
     auto* top = new QHBoxLayout;
     auto* notice = new QLabel(QString::fromUtf8("データ入力後は必ず保存して下さい"), area);
     notice->setObjectName("Label4");
-    notice->setFont(windowsFont(kPGothic, 15.75, true));
+    notice->setFont(windowsFont(kPGothicFace, 15.75, true));
     notice->setStyleSheet(
         "QLabel#Label4 { color: rgb(255, 0, 0); background: white; border: 1px solid #808080;"
         " border-radius: 10px; padding: 4px 14px; }");
@@ -86,7 +86,7 @@ DataEditorWindow::DataEditorWindow(ProgramContext& context, DataEditorTexts text
     top->addSpacing(24);
     auto* banner = new QLabel(texts_.banner, area);
     banner->setObjectName("Label2");
-    banner->setFont(windowsFont(kPGothic, 14.25, true));
+    banner->setFont(windowsFont(kPGothicFace, 14.25, true));
     setTextColor(banner, QColor(0, 0, 128));
     top->addWidget(banner);
     top->addStretch(1);
@@ -94,7 +94,7 @@ DataEditorWindow::DataEditorWindow(ProgramContext& context, DataEditorTexts text
 
     titleLabel_ = new QLabel(area);
     titleLabel_->setObjectName("Label1");
-    titleLabel_->setFont(windowsFont(kPGothic, 12));
+    titleLabel_->setFont(windowsFont(kPGothicFace, 12));
     layout->addWidget(titleLabel_);
 
     auto* body = new QHBoxLayout;
@@ -105,14 +105,14 @@ DataEditorWindow::DataEditorWindow(ProgramContext& context, DataEditorTexts text
     left->setSpacing(4);
     input_ = new QLineEdit(leftPane_);
     input_->setObjectName("Text1");
-    input_->setFont(windowsFont(kGothic, 12));
+    input_->setFont(windowsFont(kGothicFace, 12));
     input_->installEventFilter(this);
     left->addWidget(input_);
 
     if (!texts_.groups.isEmpty()) {
         tabs_ = new QTabBar(leftPane_);
         tabs_->setObjectName("TabStrip1");
-        tabs_->setFont(windowsFont(kPGothic, 11));
+        tabs_->setFont(windowsFont(kPGothicFace, 11));
         for (const QString& name : texts_.groups) {
             tabs_->addTab(name);
         }
@@ -127,7 +127,7 @@ DataEditorWindow::DataEditorWindow(ProgramContext& context, DataEditorTexts text
         auto* table = new QTableView(stack_);
         table->setObjectName(QStringLiteral("MSFlexGrid%1").arg(g + 1));
         table->setModel(model);
-        table->setFont(windowsFont(kGothic, 11));
+        table->setFont(windowsFont(kGothicFace, 11));
         table->setSelectionMode(QAbstractItemView::SingleSelection);
         table->setSelectionBehavior(QAbstractItemView::SelectItems);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -169,13 +169,13 @@ DataEditorWindow::DataEditorWindow(ProgramContext& context, DataEditorTexts text
     right->addWidget(buildFunctionKeyBox());
     markLabel_ = new QLabel(area);
     markLabel_->setObjectName("Label5");
-    markLabel_->setFont(windowsFont(kPGothic, 11));
+    markLabel_->setFont(windowsFont(kPGothicFace, 11));
     markLabel_->setWordWrap(true);
     right->addWidget(markLabel_);
     right->addStretch(1);
     auto* back = new QPushButton(QString::fromUtf8("設定画面へ戻る"), area);
     back->setObjectName("Command1");
-    back->setFont(windowsFont(kPGothic, 12));
+    back->setFont(windowsFont(kPGothicFace, 12));
     back->setMinimumHeight(36);
     back->setFocusPolicy(Qt::NoFocus);
     back->setVisible(texts_.returnButton);
@@ -207,7 +207,7 @@ QWidget* DataEditorWindow::buildFunctionKeyBox() {
     auto* keys = new QVBoxLayout(box);
     keys->setContentsMargins(10, 8, 10, 8);
     keys->setSpacing(6);
-    const QFont font = windowsFont(kGothic, 12);
+    const QFont font = windowsFont(kGothicFace, 12);
     for (int key = 1; key <= 10; ++key) {
         QString caption =
             kKeyCaptions[key - 1] ? QString::fromUtf8(kKeyCaptions[key - 1]) : QString();

@@ -11,11 +11,6 @@
 
 namespace zavi::workbench_ui {
 
-inline const QString& kGothic = kGothicFace;
-inline const QString& kPGothic = kPGothicFace;
-
-using zavi::isEnterKey;
-
 // The dialogs' heading: centred, dark blue, bold.
 QLabel* dialogHeading(QWidget* parent, const char* objectName, const char* text,
                       const QRect& place);
@@ -26,10 +21,5 @@ QPushButton* dialogButton(QWidget* parent, const char* objectName, const char* c
 
 // A number in the picture "###0" (counts in messages and labels).
 QString countText(int value);
-
-// The text of a status message from core (UTF-8).
-inline QString messageText(std::string_view utf8) {
-    return toQString(utf8);
-}
 
 }  // namespace zavi::workbench_ui

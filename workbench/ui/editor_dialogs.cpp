@@ -42,7 +42,7 @@ QLineEdit* numberBox(QWidget* parent, const char* name, const QRect& place) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setGeometry(place);
-    box->setFont(windowsFont(kGothic, 12));
+    box->setFont(windowsFont(kGothicFace, 12));
     box->setAlignment(Qt::AlignRight);
     selectAllOnFocus(box);
     return box;
@@ -59,7 +59,7 @@ ShowFromNumberDialog::ShowFromNumberDialog(DataEditorWindow& editor)
     QLabel* prompt =
         placedLabel(this, "Label2", QString::fromUtf8("何番目のデータから表示しますか"),
                     QRect(20, 56, 230, 24), Qt::AlignLeft | Qt::AlignVCenter);
-    prompt->setFont(windowsFont(kPGothic, 11));
+    prompt->setFont(windowsFont(kPGothicFace, 11));
     number_ = numberBox(this, "Text1", QRect(256, 54, 84, 28));
     number_->installEventFilter(this);
     number_->setFocus();
@@ -95,7 +95,7 @@ DeleteRangeDialog::DeleteRangeDialog(DataEditorWindow& editor)
     dialogHeading(this, "Label1", "データ削除(範囲指定)", QRect(10, 10, 360, 28));
     QLabel* prompt = placedLabel(this, "Label2", QString::fromUtf8("削除範囲を指定してください"),
                                  QRect(20, 48, 340, 22), Qt::AlignLeft | Qt::AlignVCenter);
-    prompt->setFont(windowsFont(kPGothic, 11));
+    prompt->setFont(windowsFont(kPGothicFace, 11));
     from_ = numberBox(this, "Text1", QRect(70, 78, 90, 28));
     auto* line = new QFrame(this);
     line->setObjectName("Line1");

@@ -32,7 +32,7 @@ const char* const kTypes[] = {"*.DAT", "*.*"};
 QLabel* caption(QWidget* parent, const char* name, const char* text, const QRect& place) {
     QLabel* label =
         placedLabel(parent, name, QString::fromUtf8(text), place, Qt::AlignLeft | Qt::AlignBottom);
-    label->setFont(windowsFont(kPGothic, 10.5));
+    label->setFont(windowsFont(kPGothicFace, 10.5));
     return label;
 }
 
@@ -62,7 +62,7 @@ FileBrowser::FileBrowser(Messages& messages, QString homeFolder, QWidget* parent
     : QWidget(parent), messages_(messages), homeFolder_(std::move(homeFolder)) {
     setObjectName("FileBrowser");
     setFixedSize(520, 300);
-    const QFont font = windowsFont(kGothic, 10.5);
+    const QFont font = windowsFont(kGothicFace, 10.5);
 
     caption(this, "lblName", "ファイル名", QRect(0, 0, 230, 20));
     name_ = new QLineEdit(this);
@@ -223,7 +223,7 @@ LoadDialog::LoadDialog(DataEditorWindow& editor)
     capacity_ =
         placedLabel(this, "Label2", {}, QRect(16, 388, 520, 24), Qt::AlignLeft | Qt::AlignVCenter);
     for (QLabel* label : {size_, capacity_}) {
-        label->setFont(windowsFont(kPGothic, 11, true));
+        label->setFont(windowsFont(kPGothicFace, 11, true));
         setTextColor(label, QColor(0, 0, 192));
     }
     QPushButton* load = dialogButton(this, "cmdLoad", "読込", QRect(552, 70, 170, 34));

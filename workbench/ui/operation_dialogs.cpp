@@ -70,7 +70,7 @@ TransformDialog::TransformDialog(DataEditorWindow& editor)
     setWindowTitle(editor.texts().caption);
     setFixedSize(420, 300);
     dialogHeading(this, "Label1", "データ変換", QRect(10, 10, 400, 28));
-    const QFont gothic = windowsFont(kGothic, 11);
+    const QFont gothic = windowsFont(kGothicFace, 11);
     for (int number = 1; number <= 9; ++number) {
         const int row = (number - 1) / 3;
         const int column = (number - 1) % 3;
@@ -99,7 +99,7 @@ TransformDialog::TransformDialog(DataEditorWindow& editor)
     selectAllOnFocus(b_);
     chosen_ = placedLabel(this, "lblChosen", {}, QRect(20, 214, 380, 26),
                           Qt::AlignLeft | Qt::AlignVCenter);
-    chosen_->setFont(windowsFont(kGothic, 12, true));
+    chosen_->setFont(windowsFont(kGothicFace, 12, true));
     setTextColor(chosen_, QColor(192, 0, 0));
     run_ = dialogButton(this, "cmdRun", "変換実行", QRect(100, 252, 110, 32));
     QPushButton* close = dialogButton(this, "cmdClose", "閉じる", QRect(220, 252, 110, 32));
@@ -196,13 +196,13 @@ FailureModeDialog::FailureModeDialog(DataEditorWindow& editor)
     setWindowTitle(editor.texts().caption);
     setFixedSize(470, 390);
     dialogHeading(this, "Label1", "故障モード選択", QRect(10, 10, 450, 28));
-    const QFont font = windowsFont(kGothic, 11);
+    const QFont font = windowsFont(kGothicFace, 11);
     QLabel* left = placedLabel(this, "Label2", QString::fromUtf8("解析対象"),
                                QRect(20, 46, 170, 22), Qt::AlignCenter);
-    left->setFont(windowsFont(kPGothic, 11, true));
+    left->setFont(windowsFont(kPGothicFace, 11, true));
     QLabel* right = placedLabel(this, "Label3", QString::fromUtf8("打切に設定"),
                                 QRect(280, 46, 170, 22), Qt::AlignCenter);
-    right->setFont(windowsFont(kPGothic, 11, true));
+    right->setFont(windowsFont(kPGothicFace, 11, true));
     analysed_ = new QListWidget(this);
     analysed_->setObjectName("List1");
     analysed_->setGeometry(20, 70, 170, 200);
@@ -324,7 +324,7 @@ ScaleDialog::ScaleDialog(const QString& caption, QWidget* owner)
     setFixedSize(320, 120);
     QLabel* prompt = placedLabel(this, "Label1", QString::fromUtf8("Ｘ軸の尺を指定してください"),
                                  QRect(10, 14, 300, 28), Qt::AlignCenter);
-    prompt->setFont(windowsFont(kPGothic, 12, true));
+    prompt->setFont(windowsFont(kPGothicFace, 12, true));
     QPushButton* linear = dialogButton(this, "Command1", "普通尺", QRect(40, 64, 110, 32));
     QPushButton* log = dialogButton(this, "Command2", "対数尺", QRect(170, 64, 110, 32));
     connect(linear, &QPushButton::clicked, this, [this] {
