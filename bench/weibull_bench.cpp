@@ -71,7 +71,27 @@ void BM_RedrawPaper100CompleteWithBand(benchmark::State& state) {
     redrawPaper(state, 100, false);
 }
 
+// A nearly flat eye-fitted line: the moments of m = 1e-20, where the gamma function overflows.
+void BM_MomentsOfANearlyFlatLine(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(weibullMoments(1e-20F, 100.0F, 0.0F));
+    }
+}
+
+// The band curve towards a point far off the paper: only the dots over the paper are visited.
+void BM_BandDotsFromAFarPoint(benchmark::State& state) {
+    FixedPitchMetrics metrics;
+    RecordedSurface surface(640, 480, metrics);
+    for (auto _ : state) {
+        surface.clear();
+        drawBandDots(surface, kPaperArea, {-1e300, 100}, {300, 200}, PaletteColor(2));
+        benchmark::DoNotOptimize(surface.operations().data());
+    }
+}
+
 BENCHMARK(BM_RedrawPaper7000Censored)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawPaper100CompleteWithBand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MomentsOfANearlyFlatLine);
+BENCHMARK(BM_BandDotsFromAFarPoint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

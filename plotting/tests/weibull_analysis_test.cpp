@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -29,7 +28,8 @@ std::vector<PlotPoint> pointsOf(const std::vector<float>& times) {
     return prepareAndRank(data, 100).points;
 }
 
-// A published complete data set (six failure times).
+// A complete data set of six failure times; the expected values below come from the
+// independent computation in each test.
 const std::vector<float> kSixTimes{16, 34, 53, 75, 93, 120};
 
 TEST(FitLine, RegressesLogTimeOnTheOrdinate) {
@@ -235,12 +235,10 @@ TEST(WeibullMoments, KnownCasesAndFlatLines) {
     const Moments rayleigh = weibullMoments(2.0F, 1.0F, 0.0F);
     EXPECT_NEAR(rayleigh.mu, std::sqrt(std::numbers::pi) / 2, 1e-9);
     EXPECT_NEAR(rayleigh.sigma, std::sqrt(1 - std::numbers::pi / 4), 1e-9);
-    // A nearly flat eye-fitted line: the gamma function overflows, nothing hangs.
-    const auto start = std::chrono::steady_clock::now();
+    // A nearly flat eye-fitted line: the gamma function overflows (its cost is in the benchmarks).
     EXPECT_FALSE(std::isfinite(weibullMoments(1e-20F, 100.0F, 0.0F).mu));
     EXPECT_FALSE(std::isfinite(weibullMoments(0.0F, 100.0F, 0.0F).mu));
     EXPECT_FALSE(std::isfinite(weibullMoments(-2.0F, 100.0F, 0.0F).mu));  // a falling line
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(PercentPoint, WeibullPercentPointAndItsText) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -398,9 +397,7 @@ TEST_F(ChartTest, FlatEyeFittedLinesWithABandFinishAndDrawNothingInfinite) {
         state.eyeFitActive = true;
         state.eyeFitA = 160.0F;
         state.eyeFitB = b;
-        const auto start = std::chrono::steady_clock::now();
         ASSERT_EQ(redraw(), AnalysisError::None) << b;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << b;
         expectFiniteOperations();
         // The horizontal line itself is drawn across the paper.
         EXPECT_NEAR(opsOfKind(surface, Kind::Line, kBlack).back().y1, 350.0 - 160.0, 1e-3) << b;
@@ -446,11 +443,9 @@ TEST_F(ChartTest, BandDotsStepByWholeUnitsAndSkipFarPoints) {
     drawBandDots(surface, kPaperArea, {80.5, 100}, {60.5, 100}, PaletteColor(2));
     EXPECT_EQ(opsOfKind(surface, Kind::Point).size(), 6u);  // 80.5 down to 75.5
     // A far-away point (the band of a nearly flat line): only the dots over the paper are
-    // visited; the y of each is almost the later point's.
+    // visited (the benchmarks time it); the y of each is almost the later point's.
     surface.clear();
-    const auto start = std::chrono::steady_clock::now();
     drawBandDots(surface, kPaperArea, {-1e300, 100}, {300, 200}, PaletteColor(2));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     const auto far = opsOfKind(surface, Kind::Point);
     ASSERT_EQ(far.size(), 226u);  // x = 75 .. 300
     EXPECT_EQ(far.front().x1, 75.0);
