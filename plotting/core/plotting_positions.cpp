@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plotting/core/probability_routines.h"
+#include "common/core/special_functions.h"
 #include "workbench/core/data_preparation.h"
 
 namespace zavi {

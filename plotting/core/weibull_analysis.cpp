@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/core/number_text.h"
+#include "common/core/special_functions.h"
 #include "plotting/core/paper_fit.h"
-#include "plotting/core/probability_routines.h"
 
 namespace zavi {
 

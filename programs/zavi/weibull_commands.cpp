@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "common/core/number_text.h"
+#include "common/core/special_functions.h"
 #include "plotting/core/analysis_settings.h"
 #include "plotting/core/paper_axes.h"
-#include "plotting/core/probability_routines.h"
 #include "plotting/core/weibull_analysis.h"
 #include "plotting/core/weibull_chart.h"
 #include "programs/zavi/chart_output.h"

@@ -1,4 +1,4 @@
-#include "plotting/core/probability_routines.h"
+#include "common/core/special_functions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "plotting/core/probability_routines.h"
+#include "common/core/special_functions.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <numbers>
 
-#include "plotting/tests/reference_distributions.h"
+#include "common/tests/reference_distributions.h"
 
 namespace zavi {
 namespace {
