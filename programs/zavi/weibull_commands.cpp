@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "common/core/distributions.h"
 #include "common/core/number_text.h"
 #include "common/core/special_functions.h"
 #include "plotting/core/analysis_settings.h"
@@ -485,9 +486,7 @@ int runPercentWeibull(const Arguments& args, CommandIo io) {
     if (!t) {
         return kExitUsageError;
     }
-    // F(t) = 1 - exp(-((t - gamma) / eta)^m), zero up to gamma.
-    const double above = std::max(0.0, *t - *gamma);
-    const double F = 1.0 - std::exp(-std::pow(above / *eta, *m));
+    const double F = cdf(Weibull{*m, *eta, *gamma}, *t);
     io.out << shortestNumber(F * 100) << "\n";
     return kExitOk;
 }
@@ -528,9 +527,9 @@ int runMedianRanks(const Arguments& args, CommandIo io) {
     }
     for (int i = 1; i <= n; ++i) {
         // The median and the limits of the i-th of n: quantiles of beta(i, n - i + 1).
-        const float median = FPercentPoint(2 * (n - i + 1), 2 * i, 0.5);
-        const float lower = level ? FPercentPoint(2 * (n - i + 1), 2 * i, halfAlpha) : NAN;
-        const float upper = level ? FPercentPoint(2 * (n - i + 1), 2 * i, 1 - halfAlpha) : NAN;
+        const float median = exactMedianRank(n, i);
+        const float lower = level ? rankConfidenceLimit(n, i, halfAlpha) : NAN;
+        const float upper = level ? rankConfidenceLimit(n, i, 1 - halfAlpha) : NAN;
         switch (*format) {
             case OutputFormat::Text:
                 rows << rightAligned(std::to_string(i), 6) << rightAligned(percentText(median), 12);
