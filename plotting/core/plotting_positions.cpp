@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plotting/core/probability_routines.h"
+#include "common/core/special_functions.h"
 #include "workbench/core/data_preparation.h"
 
 namespace zavi {
@@ -26,11 +26,6 @@ std::string_view analysisErrorText(AnalysisError error) {
 
 namespace {
 
-// The exact median rank of order c among n.
-float medianRank(std::int64_t n, std::int64_t c) {
-    return FPercentPoint(int(2 * (n - c + 1)), int(2 * c), 0.5);
-}
-
 void rankByMedianRanks(const ReliabilityDataSet& data, int exactRankLimit, RankedData& out) {
     const int N = data.size();
     const std::int64_t n = out.totals.totalCount;
@@ -43,14 +38,14 @@ void rankByMedianRanks(const ReliabilityDataSet& data, int exactRankLimit, Ranke
         p.time = record.time;
         p.cumulative = c;
         if (N > exactRankLimit) {
-            p.F = float((k - 0.3) / (N + 0.4));
+            p.F = benardRank(k, N);
         } else if (n > exactRankLimit) {
             // Counts above 1 without censoring (only data set up outside the editor's forms
             // reach here): Benard's approximation by counts instead of exact ranks of that
             // many items.
-            p.F = float((double(c) - 0.3) / (double(n) + 0.4));
+            p.F = benardRank(c, n);
         } else {
-            p.F = medianRank(n, c);
+            p.F = exactMedianRank(n, c);
         }
         out.points.push_back(p);
     }
@@ -148,8 +143,8 @@ std::optional<ConfidenceBand> confidenceRanks(const RankedData& ranked, float co
     band.medianRank.reserve(static_cast<std::size_t>(n));
     band.limit.reserve(static_cast<std::size_t>(n));
     for (std::int64_t i = 1; i <= n; ++i) {
-        const float mr = medianRank(n, i);
-        const float limit = FPercentPoint(int(2 * (n - i + 1)), int(2 * i), halfAlpha);
+        const float mr = exactMedianRank(n, i);
+        const float limit = rankConfidenceLimit(n, i, halfAlpha);
         if (!usable(mr) || !usable(limit)) {
             return std::nullopt;
         }

@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
+#include "common/core/distributions.h"
 #include "common/core/number_text.h"
 #include "plotting/core/paper_fit.h"
-#include "plotting/core/probability_routines.h"
 
 namespace zavi {
 
@@ -116,17 +116,9 @@ std::optional<WeibullFit> searchGamma(std::span<const PlotPoint> points, Weighti
 }
 
 Moments weibullMoments(float m, float eta, float gamma) {
-    if (!(m > 0.0F && eta > 0.0F)) {
-        // A flat or falling eye-fitted line is no Weibull distribution.
-        const double none = std::numeric_limits<double>::quiet_NaN();
-        return {none, none};
-    }
-    const double g1 = S_GAMMA(1.0 + 1.0 / double(m));
-    const double g2 = S_GAMMA(1.0 + 2.0 / double(m));
-    Moments out;
-    out.mu = double(eta) * g1 + double(gamma);
-    out.sigma = double(eta) * std::sqrt(g2 - g1 * g1);
-    return out;
+    // A flat or falling eye-fitted line is no Weibull distribution: both NaN.
+    const Weibull distribution{m, eta, gamma};
+    return {mean(distribution), standardDeviation(distribution)};
 }
 
 WeibullAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings& settings,
@@ -188,10 +180,8 @@ WeibullAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings&
 }
 
 float weibullPercentPoint(double percent, float m, float eta) {
-    if (!(m > 0.0F && eta > 0.0F)) {
-        return std::numeric_limits<float>::quiet_NaN();  // a flat or falling eye-fitted line
-    }
-    return float(double(eta) * std::pow(std::log(1.0 / (1.0 - percent / 100.0)), 1.0 / double(m)));
+    // NaN for a flat or falling eye-fitted line.
+    return float(quantile(Weibull{m, eta}, percent / 100.0));
 }
 
 std::optional<std::string_view> checkPercentInput(std::string_view text) {

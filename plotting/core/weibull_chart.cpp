@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "common/core/character_grid.h"
+#include "common/core/distributions.h"
 #include "common/core/number_text.h"
 #include "workbench/core/data_preparation.h"
 
@@ -420,12 +421,10 @@ std::optional<Segment> weibullReferenceSegment(float m, float eta, float xMin, f
     if (!(m > 0.0F && eta > 0.0F) || !std::isfinite(m) || !std::isfinite(eta)) {
         return std::nullopt;
     }
-    const double shape = m;
-    const double scaleParameter = eta;
-    return referenceSegment(
-        [&](double t) { return 1.0 - std::exp(-std::pow(t / scaleParameter, shape)); },
-        [&](double p) { return scaleParameter * std::pow(std::log(1.0 / (1.0 - p)), 1.0 / shape); },
-        xMin, xMax, [&](double t) { return axis.xOf(t); }, scale);
+    const Weibull distribution{m, eta};
+    return referenceSegment([&](double t) { return cdf(distribution, t); },
+                            [&](double p) { return quantile(distribution, p); }, xMin, xMax,
+                            [&](double t) { return axis.xOf(t); }, scale);
 }
 
 ReferenceDialogFields referenceDialogFields(float m, float eta) {

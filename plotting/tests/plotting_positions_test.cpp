@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "plotting/tests/reference_distributions.h"
+#include "common/tests/reference_distributions.h"
 
 namespace zavi {
 namespace {

@@ -6,8 +6,8 @@
 #include <numbers>
 #include <vector>
 
-#include "plotting/core/probability_routines.h"
-#include "plotting/tests/reference_distributions.h"
+#include "common/core/special_functions.h"
+#include "common/tests/reference_distributions.h"
 
 namespace zavi {
 namespace {

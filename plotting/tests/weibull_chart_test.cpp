@@ -8,8 +8,8 @@
 
 #include "common/core/number_text.h"
 #include "common/core/palette.h"
+#include "common/tests/reference_distributions.h"
 #include "plotting/tests/recorded_ops.h"
-#include "plotting/tests/reference_distributions.h"
 
 namespace zavi {
 namespace {

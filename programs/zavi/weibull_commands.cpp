@@ -4,10 +4,11 @@
 #include <cmath>
 #include <optional>
 
+#include "common/core/distributions.h"
 #include "common/core/number_text.h"
+#include "common/core/special_functions.h"
 #include "plotting/core/analysis_settings.h"
 #include "plotting/core/paper_axes.h"
-#include "plotting/core/probability_routines.h"
 #include "plotting/core/weibull_analysis.h"
 #include "plotting/core/weibull_chart.h"
 #include "programs/zavi/chart_output.h"
@@ -315,9 +316,7 @@ CommandResult runPercentWeibull(const Arguments& args, std::istream&) {
     if (!t) {
         return result.fail(kExitUsageError);
     }
-    // F(t) = 1 - exp(-((t - gamma) / eta)^m), zero up to gamma.
-    const double above = std::max(0.0, *t - *gamma);
-    const double F = 1.0 - std::exp(-std::pow(above / *eta, *m));
+    const double F = cdf(Weibull{*m, *eta, *gamma}, *t);
     result.value("F", Cell::number(F * 100));
     return result;
 }
@@ -352,9 +351,9 @@ CommandResult runMedianRanks(const Arguments& args, std::istream&) {
     }
     for (int i = 1; i <= n; ++i) {
         // The median and the limits of the i-th of n: quantiles of beta(i, n - i + 1).
-        const float median = FPercentPoint(2 * (n - i + 1), 2 * i, 0.5);
-        const float lower = level ? FPercentPoint(2 * (n - i + 1), 2 * i, halfAlpha) : NAN;
-        const float upper = level ? FPercentPoint(2 * (n - i + 1), 2 * i, 1 - halfAlpha) : NAN;
+        const float median = exactMedianRank(n, i);
+        const float lower = level ? rankConfidenceLimit(n, i, halfAlpha) : NAN;
+        const float upper = level ? rankConfidenceLimit(n, i, 1 - halfAlpha) : NAN;
         std::vector<Cell>& row = ranks.rows.emplace_back();
         row.push_back(Cell::number(i));
         row.push_back(Cell::number(median, percentText(median)));
