@@ -10,7 +10,8 @@
 
 #include "common/core/draw_macro.h"
 #include "common/core/recorded_surface.h"
-#include "plotting/core/weibull_chart.h"
+#include "plotting/core/paper_chart.h"
+#include "plotting/core/weibull_paper.h"
 
 namespace {
 
@@ -47,13 +48,13 @@ void redrawPaper(benchmark::State& state, int n, bool censored) {
     settings.xMax = 10000.0F;
     ReliabilityDataSet data(7000);
     applyToDataSet(settings, data);
-    WeibullChartState chart;
+    ChartState chart;
     chart.kind = ChartKind::ProbabilityPaper;
 
     for (auto _ : state) {
         data.assign(records);
         surface.clear();
-        const AnalysisError error = drawWeibullChart(surface, draw, settings, data, chart);
+        const AnalysisError error = drawChart(surface, draw, weibullPaper(), settings, data, chart);
         if (error != AnalysisError::None) {
             state.SkipWithError("the analysis failed");
             return;
@@ -61,7 +62,7 @@ void redrawPaper(benchmark::State& state, int n, bool censored) {
         benchmark::DoNotOptimize(surface.operations().data());
     }
     state.counters["operations"] = double(surface.operations().size());
-    state.counters["gamma"] = chart.current.gamma;
+    state.counters["gamma"] = chart.current.values[2];
 }
 
 void BM_RedrawPaper7000Censored(benchmark::State& state) {

@@ -227,9 +227,9 @@ std::span<const std::string_view> settingsHelpLines(SettingsControl control) {
 
 SettingsConfirmation confirmSettings(const SettingsForm& form, AnalysisSettings& settings,
                                      bool firstConfirmation) {
-    auto refuse = [](std::string_view message, SettingsControl focus) {
+    auto refuse = [](InputError error, SettingsControl focus) {
         SettingsConfirmation c;
-        c.message = message;
+        c.error = error;
         c.focus = focus;
         return c;
     };
@@ -238,18 +238,18 @@ SettingsConfirmation confirmSettings(const SettingsForm& form, AnalysisSettings&
 
     const auto dataForm = dataFormFromText(form.dataForm);
     if (!dataForm) {
-        return refuse(kDataFormError, SettingsControl::Text8);
+        return refuse(InputError::DataForm, SettingsControl::Text8);
     }
     settings.dataForm = *dataForm;
 
     // A paper needs a time axis: 0 < minimum < maximum, both within single precision.
     const auto xMin = toFloat32(readLeadingNumber(form.xMin));
     if (!xMin || !(*xMin > 0.0F)) {
-        return refuse(kXMinError, SettingsControl::Text3);
+        return refuse(InputError::XMinNotPositive, SettingsControl::Text3);
     }
     const auto xMax = toFloat32(readLeadingNumber(form.xMax));
     if (!xMax || !(*xMax > *xMin)) {
-        return refuse(kXMaxError, SettingsControl::Text2);
+        return refuse(InputError::XMaxNotAboveMinimum, SettingsControl::Text2);
     }
     settings.xMin = *xMin;
     settings.xMax = *xMax;
@@ -259,7 +259,7 @@ SettingsConfirmation confirmSettings(const SettingsForm& form, AnalysisSettings&
     if (settings.gammaMode == GammaMode::Manual) {
         const auto gamma = toFloat32(readLeadingNumber(form.gamma));
         if (!gamma) {
-            return refuse(kGammaValueError, SettingsControl::Text5);
+            return refuse(InputError::GammaValue, SettingsControl::Text5);
         }
         settings.gamma = *gamma;
     }
@@ -268,7 +268,7 @@ SettingsConfirmation confirmSettings(const SettingsForm& form, AnalysisSettings&
     // typed after it switches the band on again.
     const double confidence = readLeadingNumber(form.confidence);
     if (!(confidence >= 0.0 && confidence <= 100.0)) {
-        return refuse(kConfidenceRangeError, SettingsControl::Text6);
+        return refuse(InputError::ConfidenceRange, SettingsControl::Text6);
     }
     settings.confidence = float(confidence);
 
@@ -284,7 +284,6 @@ SettingsConfirmation confirmSettings(const SettingsForm& form, AnalysisSettings&
     settings.weighting = form.noWeighting ? Weighting::None : Weighting::Weighted;
 
     SettingsConfirmation done;
-    done.ok = true;
     done.normalizeData = !firstConfirmation;
     return done;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "plotting/core/plot_messages.h"
 #include "workbench/core/reliability_data_set.h"
 
 namespace zavi {
@@ -114,23 +115,16 @@ std::span<const std::string_view> labelPositionListItems();
 // Option buttons of one frame share their frame's lines. Done has none.
 std::span<const std::string_view> settingsHelpLines(SettingsControl control);
 
-// Messages of the settings screen.
-inline constexpr std::string_view kDataFormError = "データ形式エラー";
-inline constexpr std::string_view kConfidenceRangeError = "０～１００までの値を指定してください";
-inline constexpr std::string_view kXMinError = "Ｘ軸の最小値には正の数を指定してください";
-inline constexpr std::string_view kXMaxError =
-    "Ｘ軸の最大値には最小値より大きい数を指定してください";
-inline constexpr std::string_view kGammaValueError = "γの設定が間違っています。";
-
 struct SettingsConfirmation {
-    bool ok = false;
-    std::string_view message;                       // the message to show when not ok
-    SettingsControl focus = SettingsControl::Done;  // the control that gets the focus when not ok
-    bool normalizeData = false;  // ok and not the first confirmation: run normalizeForForm
+    InputError error = InputError::None;            // the refusal (its message, inputErrorText)
+    SettingsControl focus = SettingsControl::Done;  // the control that gets the focus when refused
+    bool normalizeData = false;  // stored and not the first confirmation: run normalizeForForm
+
+    bool ok() const { return error == InputError::None; }
 };
 
 // "設定完了": reads the controls in the screen's order and stores each value as it goes; the
-// first refused value stops it with its message (what was stored before stays):
+// first refused value stops it with its status (what was stored before stays):
 //  1. title;
 //  2. the data form, rounded to a whole number, 1..4 ("データ形式エラー");
 //  3. X minimum (finite, above 0) and maximum (finite, above the minimum), unit;

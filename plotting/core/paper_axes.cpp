@@ -148,10 +148,14 @@ void drawLogTimeAxis(DrawingSurface& surface, DrawInterpreter& draw, const LogTi
     }
 }
 
-void drawLinearTimeAxis(DrawingSurface& surface, DrawInterpreter& draw,
-                        const LinearTimeAxis& axis) {
+void drawLinearTimeAxis(DrawingSurface& surface, DrawInterpreter& draw, const LinearTimeAxis& axis,
+                        bool grid) {
     const PlotArea& area = axis.area;
     for (int j = 0; j <= 5; ++j) {
+        if (grid) {
+            const double x = area.left + area.width * j / 5.0;
+            surface.line(x, area.bottom(), x, area.top, kBlack);
+        }
         MoveTo(surface, area.left + area.width * j / 5.0, area.bottom());
         draw.DrawCommand(surface, "C", 0);
         draw.DrawMacro(surface, "U4");

@@ -98,8 +98,9 @@ struct LinearTimeAxis {
 };
 
 // Six ticks at 0, 1/5, ..., 5/5 of the width with the values xMin + (xMax - xMin) j / 5 below
-// them; no grid.
-void drawLinearTimeAxis(DrawingSurface& surface, DrawInterpreter& draw, const LinearTimeAxis& axis);
+// them; on a paper (grid) each tick stands on a black line across the plot area.
+void drawLinearTimeAxis(DrawingSurface& surface, DrawInterpreter& draw, const LinearTimeAxis& axis,
+                        bool grid = false);
 
 // The vertical probability scale of a paper: y_top, the ordinate at the top edge, and Q, units
 // per unit of ordinate, from the probabilities at the top and bottom edges.

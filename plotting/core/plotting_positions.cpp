@@ -8,22 +8,6 @@
 
 namespace zavi {
 
-std::string_view analysisErrorText(AnalysisError error) {
-    switch (error) {
-        case AnalysisError::None:
-            return {};
-        case AnalysisError::DataSizeExceeded:
-            return "データサイズが範囲を越えました。";
-        case AnalysisError::InsufficientData:
-            return "データが不足です。";
-        case AnalysisError::InvalidGamma:
-            return "γの設定が間違っています。";
-        case AnalysisError::InvalidData:
-            return "入力データが不正です。";
-    }
-    return {};
-}
-
 namespace {
 
 void rankByMedianRanks(const ReliabilityDataSet& data, int exactRankLimit, RankedData& out) {

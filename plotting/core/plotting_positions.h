@@ -9,21 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "plotting/core/plot_messages.h"
 #include "workbench/core/reliability_data_set.h"
 
 namespace zavi {
-
-// The analysis errors of the probability plots, numbered as their messages.
-enum class AnalysisError : int {
-    None = 0,
-    DataSizeExceeded = 1,  // "データサイズが範囲を越えました。"
-    InsufficientData = 2,  // "データが不足です。"
-    InvalidGamma = 3,      // "γの設定が間違っています。"
-    InvalidData = 4,       // "入力データが不正です。"
-};
-
-// The message of an error (empty for None).
-std::string_view analysisErrorText(AnalysisError error);
 
 struct PlotPoint {
     float time = 0;

@@ -121,9 +121,9 @@ Moments weibullMoments(float m, float eta, float gamma) {
     return {mean(distribution), standardDeviation(distribution)};
 }
 
-WeibullAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings& settings,
-                               const AnalysisContext& context) {
-    WeibullAnalysis out;
+PaperAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings& settings,
+                             const AnalysisContext& context) {
+    PaperAnalysis out;
     out.ranked = prepareAndRank(data, settings.exactRankLimit);
     if (out.ranked.error != AnalysisError::None) {
         out.error = out.ranked.error;
@@ -145,7 +145,7 @@ WeibullAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings&
         fit = *found;
     } else {
         const float gamma =
-            settings.gammaMode == GammaMode::Manual ? settings.gamma : context.current.gamma;
+            settings.gammaMode == GammaMode::Manual ? settings.gamma : context.current.values[2];
         if (!checkGamma(points, gamma)) {
             out.error = AnalysisError::InvalidGamma;
             return out;
@@ -154,10 +154,7 @@ WeibullAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings&
             // The eye-fitted line stands for the fit; r stays that of the last fit. The chart
             // derives m and eta from the line on the paper.
             out.parameters = context.current;
-            out.parameters.gamma = gamma;
-            const Moments moments = weibullMoments(out.parameters.m, out.parameters.eta, gamma);
-            out.parameters.mu = moments.mu;
-            out.parameters.sigma = moments.sigma;
+            out.parameters.values[2] = gamma;
             out.band = confidenceRanks(out.ranked, settings.confidence, settings.exactRankLimit);
             return out;
         }
@@ -168,13 +165,8 @@ WeibullAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings&
         }
     }
     out.fitted = true;
-    out.parameters.m = fit.m;
-    out.parameters.eta = fit.eta;
-    out.parameters.gamma = fit.gamma;
+    out.parameters.values = {fit.m, fit.eta, fit.gamma};
     out.parameters.r = fit.r;
-    const Moments moments = weibullMoments(fit.m, fit.eta, fit.gamma);
-    out.parameters.mu = moments.mu;
-    out.parameters.sigma = moments.sigma;
     out.band = confidenceRanks(out.ranked, settings.confidence, settings.exactRankLimit);
     return out;
 }
@@ -182,33 +174,6 @@ WeibullAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings&
 float weibullPercentPoint(double percent, float m, float eta) {
     // NaN for a flat or falling eye-fitted line.
     return float(quantile(Weibull{m, eta}, percent / 100.0));
-}
-
-std::optional<std::string_view> checkPercentInput(std::string_view text) {
-    const double p = readLeadingNumber(text);
-    if (!(p > 0.0 && p < 100.0)) {
-        return kPercentRangeError;
-    }
-    return std::nullopt;
-}
-
-PercentPointResult percentPointResult(std::string_view text, std::string_view unit,
-                                      const std::function<float(double percent)>& timeAt) {
-    PercentPointResult result;
-    if (const auto message = checkPercentInput(text)) {
-        result.message = *message;
-        return result;
-    }
-    result.ok = true;
-    // The typed percentage is a single-precision value, as the dialog's other numbers.
-    result.time = timeAt(double(float(readLeadingNumber(text))));
-    result.text = "t[" + std::string(unit) + "]=" + shortNumber(result.time);
-    return result;
-}
-
-PercentPointResult weibullPercentPointResult(std::string_view text, std::string_view unit, float m,
-                                             float eta) {
-    return percentPointResult(text, unit, [&](double p) { return weibullPercentPoint(p, m, eta); });
 }
 
 }  // namespace zavi

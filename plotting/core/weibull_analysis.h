@@ -12,6 +12,7 @@
 
 #include "plotting/core/analysis_settings.h"
 #include "plotting/core/line_fit.h"
+#include "plotting/core/paper_description.h"
 #include "plotting/core/paper_fit.h"
 #include "plotting/core/plotting_positions.h"
 
@@ -65,7 +66,8 @@ struct Moments {
 };
 Moments weibullMoments(float m, float eta, float gamma);
 
-// The parameters in effect: fitted, or taken from the eye-fitted line.
+// The parameters in effect, fitted or taken from the eye-fitted line, with the mean and the
+// standard deviation they give.
 struct WeibullParameters {
     float m = 0;
     float eta = 0;
@@ -75,53 +77,16 @@ struct WeibullParameters {
     double sigma = 0;
 };
 
-// What the chart state contributes to an analysis.
-struct AnalysisContext {
-    bool eyeFitActive = false;            // the eye-fitted line replaces the fit
-    bool referenceLineRequested = false;  // suppresses the gamma search
-    WeibullParameters current;            // the last parameters (their gamma in automatic mode)
-};
-
-struct WeibullAnalysis {
-    AnalysisError error = AnalysisError::None;
-    RankedData ranked;
-    bool fitted = false;           // false while the eye-fitted line replaces the fit
-    WeibullParameters parameters;  // m, eta, mu and sigma are the fit's when fitted
-    std::optional<ConfidenceBand> band;
-};
-
 // The whole analysis of a redraw of the paper, in the order of the chart: prepareAndRank; the
 // gamma to use (manual: the setting; automatic: the search, or the last gamma while an
-// eye-fitted or reference line is active) and checkGamma; the fit; the moments; the band.
-// Errors: those of prepareAndRank, InvalidGamma (gamma not below the smallest time, or no
-// search range), InvalidData (no line through the points).
-WeibullAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings& settings,
-                               const AnalysisContext& context);
-
-// ---------------------------------------------------------------------------------------------
-// Percent-point dialog ZV080105
-
-inline constexpr std::string_view kPercentRangeError = "０以下、１００以上は指定できません";
+// eye-fitted or reference line is active) and checkGamma; the fit; the band. The parameters are
+// m, eta and gamma in this order. Errors: those of prepareAndRank, InvalidGamma (gamma not below
+// the smallest time, or no search range), InvalidData (no line through the points).
+PaperAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings& settings,
+                             const AnalysisContext& context);
 
 // The time at which F reaches p percent, eta (ln(1 / (1 - p/100)))^(1/m) (without gamma); NaN
 // unless m and eta are positive (the result label then shows "*****").
 float weibullPercentPoint(double percent, float m, float eta);
-
-// Enter in the box: the message when the percentage is not strictly between 0 and 100.
-std::optional<std::string_view> checkPercentInput(std::string_view text);
-
-struct PercentPointResult {
-    bool ok = false;
-    std::string_view message;  // when not ok: nothing is computed
-    float time = 0;
-    std::string text;  // the result label: "t[" + unit + "]=" and the signed number text
-};
-
-// "計算": the percent point of the typed percentage by timeAt(percent).
-PercentPointResult percentPointResult(std::string_view text, std::string_view unit,
-                                      const std::function<float(double percent)>& timeAt);
-// The Weibull percent point of the typed percentage with the current m and eta.
-PercentPointResult weibullPercentPointResult(std::string_view text, std::string_view unit, float m,
-                                             float eta);
 
 }  // namespace zavi

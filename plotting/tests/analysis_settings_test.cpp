@@ -122,7 +122,7 @@ TEST(ConfirmSettings, StoresEveryControl) {
     form.confidence = "95";
     form.censorMark = "c";
     const SettingsConfirmation c = confirmSettings(form, s, true);
-    ASSERT_TRUE(c.ok);
+    ASSERT_TRUE(c.ok());
     EXPECT_FALSE(c.normalizeData);  // the first confirmation comes before any data
     EXPECT_EQ(s.title, "試験");
     EXPECT_EQ(s.dataForm, DataForm::Censored);
@@ -147,7 +147,7 @@ TEST(ConfirmSettings, StoresEveryControl) {
     // Automatic gamma leaves the stored manual value alone.
     form.gammaAutomatic = true;
     form.gamma = "自動計算";
-    ASSERT_TRUE(confirmSettings(form, s, false).ok);
+    ASSERT_TRUE(confirmSettings(form, s, false).ok());
     EXPECT_EQ(s.gammaMode, GammaMode::Automatic);
     EXPECT_EQ(s.gamma, -3.5F);
 }
@@ -166,21 +166,21 @@ TEST(ConfirmSettings, RefusedValuesStopWithTheirMessage) {
          SettingsControl::Text8},
         {"data form 1e20", [](SettingsForm& f) { f.dataForm = "1e20"; }, "データ形式エラー",
          SettingsControl::Text8},
-        {"X minimum 0", [](SettingsForm& f) { f.xMin = "0"; }, kXMinError, SettingsControl::Text3},
-        {"X minimum negative", [](SettingsForm& f) { f.xMin = "-1"; }, kXMinError,
+        {"X minimum 0", [](SettingsForm& f) { f.xMin = "0"; }, "Ｘ軸の最小値には正の数を指定してください", SettingsControl::Text3},
+        {"X minimum negative", [](SettingsForm& f) { f.xMin = "-1"; }, "Ｘ軸の最小値には正の数を指定してください",
          SettingsControl::Text3},
-        {"X minimum beyond single precision", [](SettingsForm& f) { f.xMin = "1e39"; }, kXMinError,
+        {"X minimum beyond single precision", [](SettingsForm& f) { f.xMin = "1e39"; }, "Ｘ軸の最小値には正の数を指定してください",
          SettingsControl::Text3},
-        {"X maximum equal to the minimum", [](SettingsForm& f) { f.xMax = ".1"; }, kXMaxError,
+        {"X maximum equal to the minimum", [](SettingsForm& f) { f.xMax = ".1"; }, "Ｘ軸の最大値には最小値より大きい数を指定してください",
          SettingsControl::Text2},
-        {"X maximum below the minimum", [](SettingsForm& f) { f.xMax = ".05"; }, kXMaxError,
+        {"X maximum below the minimum", [](SettingsForm& f) { f.xMax = ".05"; }, "Ｘ軸の最大値には最小値より大きい数を指定してください",
          SettingsControl::Text2},
-        {"X maximum not a number", [](SettingsForm& f) { f.xMax = "abc"; }, kXMaxError,
+        {"X maximum not a number", [](SettingsForm& f) { f.xMax = "abc"; }, "Ｘ軸の最大値には最小値より大きい数を指定してください",
          SettingsControl::Text2},
-        {"X maximum beyond single precision", [](SettingsForm& f) { f.xMax = "1e999"; }, kXMaxError,
+        {"X maximum beyond single precision", [](SettingsForm& f) { f.xMax = "1e999"; }, "Ｘ軸の最大値には最小値より大きい数を指定してください",
          SettingsControl::Text2},
         {"gamma beyond single precision", [](SettingsForm& f) { f.gamma = "-1e40"; },
-         kGammaValueError, SettingsControl::Text5},
+         "γの設定が間違っています。", SettingsControl::Text5},
         {"level below 0", [](SettingsForm& f) { f.confidence = "-1"; },
          "０～１００までの値を指定してください", SettingsControl::Text6},
         {"level above 100", [](SettingsForm& f) { f.confidence = "100.5"; },
@@ -192,8 +192,8 @@ TEST(ConfirmSettings, RefusedValuesStopWithTheirMessage) {
         SettingsForm form = validForm();
         row.change(form);
         const SettingsConfirmation c = confirmSettings(form, s, false);
-        EXPECT_FALSE(c.ok) << row.name;
-        EXPECT_EQ(c.message, row.message) << row.name;
+        EXPECT_FALSE(c.ok()) << row.name;
+        EXPECT_EQ(inputErrorText(c.error), row.message) << row.name;
         EXPECT_EQ(c.focus, row.focus) << row.name;
         EXPECT_FALSE(c.normalizeData) << row.name;
         EXPECT_EQ(s.title, "試験") << row.name;    // read before the refused value
@@ -205,20 +205,20 @@ TEST(ConfirmSettings, LevelsOf0And100AndALevelTypedAfterward) {
     AnalysisSettings s = AnalysisSettings::weibullDefaults();
     SettingsForm form = validForm();
     form.confidence = "100";
-    ASSERT_TRUE(confirmSettings(form, s, true).ok);
+    ASSERT_TRUE(confirmSettings(form, s, true).ok());
     EXPECT_EQ(s.confidence, 100.0F);
     EXPECT_FALSE(s.confidenceBandRequested());  // no band of zero width
 
     form.confidence = "0";
-    ASSERT_TRUE(confirmSettings(form, s, false).ok);
+    ASSERT_TRUE(confirmSettings(form, s, false).ok());
     EXPECT_EQ(s.confidence, 0.0F);
     // The screen shows "表示なし" now; confirming it keeps the band off.
     form = settingsForm(s);
-    ASSERT_TRUE(confirmSettings(form, s, false).ok);
+    ASSERT_TRUE(confirmSettings(form, s, false).ok());
     EXPECT_EQ(s.confidence, 0.0F);
     // A level typed later is taken, not silently dropped.
     form.confidence = "90";
-    ASSERT_TRUE(confirmSettings(form, s, false).ok);
+    ASSERT_TRUE(confirmSettings(form, s, false).ok());
     EXPECT_EQ(s.confidence, 90.0F);
     EXPECT_TRUE(s.confidenceBandRequested());
 }

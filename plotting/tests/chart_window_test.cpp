@@ -20,6 +20,9 @@ using testing::textsEqual;
 
 class ChartWindowTest : public testing_support::ProgramWindowTest {
   protected:
+    // The Weibull parameters in effect.
+    WeibullParameters current() const { return weibullParameters(program->chartState().current); }
+
     // The program with its default settings, past the settings screen.
     void openEditor() {
         startProgram();
@@ -87,7 +90,7 @@ TEST_F(ChartWindowTest, F9DrawsThePaperOfTheTypedRecords) {
     // hazard increments 1/7, 1/6, 1/4, 1/3 and 1/1 (n = 7): m = Qyy / Qxy = 2.06350,
     // eta = exp(-a / m) = 93.485, r = 0.99150 (double precision; the program sums in single
     // precision).
-    const WeibullParameters& fit = program->chartState().current;
+    const WeibullParameters fit = current();
     EXPECT_NEAR(fit.m, 2.06350, 1e-4);
     EXPECT_NEAR(fit.eta, 93.485, 1e-2);
     EXPECT_NEAR(fit.r, 0.99150, 1e-4);
@@ -128,9 +131,8 @@ TEST_F(ChartWindowTest, ResizingRepaintsTheRecordWithoutRedrawing) {
 TEST_F(ChartWindowTest, PercentPointDialog) {
     openPaper();
     // The dialog takes the parameters in effect when it opens.
-    program->chartState().current.m = 2.0F;
-    program->chartState().current.eta = 100.0F;
-    chart()->pressButton(5);
+    program->chartState().current = paperParameters({2.0F, 100.0F});
+    chart()->pressButton(ChartButton::PercentPoint);
     QDialog* dialog = chartDialog("ZV080105");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "ZAVI0801");
@@ -159,12 +161,12 @@ TEST_F(ChartWindowTest, PercentPointDialog) {
     QApplication::processEvents();
     EXPECT_EQ(chartDialog("ZV080105"), nullptr);
     EXPECT_GT(surface().revision(), revision);
-    EXPECT_NEAR(program->chartState().current.m, 2.06350, 1e-4);
+    EXPECT_NEAR(current().m, 2.06350, 1e-4);
 }
 
 TEST_F(ChartWindowTest, EyeFitStartMoveAndRelease) {
     openPaper();
-    const float fittedM = program->chartState().current.m;
+    const float fittedM = current().m;
 
     clickButton(chart(), "Command2");  // "めのこ線設定"
     ASSERT_TRUE(chart()->eyeFitShown());
@@ -179,19 +181,19 @@ TEST_F(ChartWindowTest, EyeFitStartMoveAndRelease) {
     EXPECT_EQ(child<QLineEdit>(chart(), "Text1")->text(), "1");
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command1_0");
     // The start moves the line once to the left: same slope, the line in PaletteColor 2.
-    EXPECT_NEAR(program->chartState().current.m, fittedM, 1e-3);
+    EXPECT_NEAR(current().m, fittedM, 1e-3);
     EXPECT_FALSE(opsOfKind(surface(), Kind::Line, PaletteColor(2)).empty());
 
     // A left turn steepens the line on the screen: m grows, and the panel shows it.
     clickButton(chart(), "Command1_1");
-    const float turnedM = program->chartState().current.m;
+    const float turnedM = current().m;
     EXPECT_GT(turnedM, fittedM + 0.01F);
     EXPECT_NEAR(panelValue("m="), turnedM, 5e-4);
     // The arrow keys move as the captions show: Down is a right turn back.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_NEAR(program->chartState().current.m, fittedM, 1e-3);
+    EXPECT_NEAR(current().m, fittedM, 1e-3);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_NEAR(program->chartState().current.m, turnedM, 1e-5);
+    EXPECT_NEAR(current().m, turnedM, 1e-5);
 
     // The movement coefficient: 0 is refused, 5 makes each step five times larger.
     auto* coefficient = child<QLineEdit>(chart(), "Text1");
@@ -209,18 +211,18 @@ TEST_F(ChartWindowTest, EyeFitStartMoveAndRelease) {
     EXPECT_FALSE(chart()->eyeFitShown());
     EXPECT_TRUE(shown(chart(), "Command2"));
     EXPECT_TRUE(program->chartState().eyeFitActive);
-    EXPECT_NEAR(program->chartState().current.m, turnedM, 1e-3);
+    EXPECT_NEAR(current().m, turnedM, 1e-3);
     EXPECT_TRUE(opsOfKind(surface(), Kind::Line, PaletteColor(2)).empty());
 
     // "めのこ線解除": a fresh fit.
     clickButton(chart(), "Command3");
     EXPECT_FALSE(program->chartState().eyeFitActive);
-    EXPECT_NEAR(program->chartState().current.m, fittedM, 1e-6);
+    EXPECT_NEAR(current().m, fittedM, 1e-6);
 }
 
 TEST_F(ChartWindowTest, ReferenceLineDialog) {
     openPaper();
-    const WeibullParameters fitted = program->chartState().current;
+    const WeibullParameters fitted = current();
     clickButton(chart(), "Command4");  // "参考線"
     QDialog* dialog = chartDialog("ZV080104");
     ASSERT_NE(dialog, nullptr);
@@ -254,7 +256,7 @@ TEST_F(ChartWindowTest, ReferenceLineDialog) {
     // The redraw after the dialog draws the line once, and the fit is unchanged.
     EXPECT_EQ(opsOfKind(surface(), Kind::Line, PaletteColor(4)).size(), 1u);
     EXPECT_FALSE(program->chartState().reference.requested);
-    EXPECT_EQ(program->chartState().current.m, fitted.m);
+    EXPECT_EQ(current().m, fitted.m);
 }
 
 TEST_F(ChartWindowTest, F8AsksTheScaleAndShowsTheDataChart) {

@@ -145,6 +145,26 @@ TEST(DrawLinearTimeAxis, SixTicksAndTheirValues) {
     }
 }
 
+TEST(DrawLinearTimeAxis, OnAPaperEachTickStandsOnAGridLine) {
+    FixedPitchMetrics metrics;
+    RecordedSurface surface(640, 480, metrics);
+    setChartScale(surface);
+    DrawInterpreter draw;
+    const PlotArea narrow{75, 30, 350, 320};
+    drawLinearTimeAxis(surface, draw, LinearTimeAxis{0.0F, 100.0F, narrow}, true);
+    const auto grid = testing::opsOfKind(surface, Kind::Line, kBlack);
+    std::vector<double> xs;
+    for (const auto& op : grid) {
+        if (op.y1 == 350.0 && op.y2 == 30.0) {
+            EXPECT_EQ(op.x1, op.x2);
+            xs.push_back(op.x1);
+        }
+    }
+    // Full-height lines at 0, 1/5, ..., 5/5 of the 350-unit width.
+    EXPECT_EQ(xs, (std::vector<double>{75, 145, 215, 285, 355, 425}));
+    EXPECT_EQ(testing::textsEqual(surface, "100").size(), 1u);
+}
+
 TEST(ProbabilityScale, Range4WorkedValues) {
     const YAxisRange range = weibullYAxisRange(4);
     const auto scale = ProbabilityScale::make(range.fMax, range.fMin, weibullOrdinate, kPaperArea);

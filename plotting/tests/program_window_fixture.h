@@ -17,7 +17,8 @@
 #include "common/ui/widget_helpers.h"
 #include "plotting/ui/chart_window.h"
 #include "plotting/ui/settings_window.h"
-#include "plotting/ui/weibull_program.h"
+#include "plotting/core/weibull_paper.h"
+#include "plotting/ui/probability_plot_program.h"
 #include "workbench/ui/data_editor_window.h"
 
 namespace zavi::testing_support {
@@ -27,20 +28,20 @@ class ProgramWindowTest : public ::testing::Test {
     TestContext test{"ZAVI0801"};
     ScriptedMessages& messages = *test.messages;
     const SettingsStore& store = test.settings();
-    std::unique_ptr<WeibullProgram> program;
+    std::unique_ptr<ProbabilityPlotProgram> program;
 
     void TearDown() override { program.reset(); }
 
     // Starts the program: its settings screen opens.
     void startProgram() {
-        program = std::make_unique<WeibullProgram>(*test);
+        program = std::make_unique<ProbabilityPlotProgram>(*test, weibullPaper());
         program->start();
         activate(program->settingsWindow());
     }
 
     SettingsWindow* settingsWindow() const { return program->settingsWindow(); }
     DataEditorWindow* editor() const { return program->editor(); }
-    WeibullChartWindow* chart() const { return program->chartWindow(); }
+    ChartWindow* chart() const { return program->chartWindow(); }
 
     // "設定完了" with the screen as it is; the editor opens.
     void confirmSettings() {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/core/special_functions.h"
+#include "plotting/core/paper_chart.h"
+#include "plotting/core/weibull_paper.h"
 #include "common/tests/reference_distributions.h"
 
 namespace zavi {
@@ -193,16 +195,16 @@ TEST(AnalyzeWeibull, AutomaticGammaIsSearchedUnlessALineReplacesTheFit) {
     const auto searched = analyzeWeibull(data, settingsWith(GammaMode::Automatic), {});
     ASSERT_EQ(searched.error, AnalysisError::None);
     EXPECT_TRUE(searched.fitted);
-    EXPECT_NEAR(searched.parameters.gamma, 50.0F, 1.0F);
+    EXPECT_NEAR(searched.parameters.values[2], 50.0F, 1.0F);
 
     // A requested reference line keeps the last gamma and fits once at it.
     AnalysisContext context;
     context.referenceLineRequested = true;
-    context.current.gamma = 20.0F;
+    context.current.values[2] = 20.0F;
     ReliabilityDataSet again = dataOf(times);
     const auto kept = analyzeWeibull(again, settingsWith(GammaMode::Automatic), context);
     ASSERT_EQ(kept.error, AnalysisError::None);
-    EXPECT_EQ(kept.parameters.gamma, 20.0F);
+    EXPECT_EQ(kept.parameters.values[2], 20.0F);
     EXPECT_TRUE(kept.fitted);
 
     // An eye-fitted line: no fit; r stays the last one.
@@ -213,14 +215,14 @@ TEST(AnalyzeWeibull, AutomaticGammaIsSearchedUnlessALineReplacesTheFit) {
     ASSERT_EQ(eye.error, AnalysisError::None);
     EXPECT_FALSE(eye.fitted);
     EXPECT_EQ(eye.parameters.r, 0.5F);
-    EXPECT_EQ(eye.parameters.gamma, 20.0F);
+    EXPECT_EQ(eye.parameters.values[2], 20.0F);
 }
 
 TEST(AnalyzeWeibull, MomentsAndBandFollowTheFit) {
     ReliabilityDataSet data = dataOf(kSixTimes);
     const auto analysis = analyzeWeibull(data, settingsWith(GammaMode::Manual), {});
     ASSERT_EQ(analysis.error, AnalysisError::None);
-    const WeibullParameters& p = analysis.parameters;
+    const WeibullParameters p = weibullParameters(analysis.parameters);
     EXPECT_NEAR(p.mu, p.eta * std::tgamma(1 + 1.0 / p.m), 1e-6 * p.mu);
     ASSERT_TRUE(analysis.band.has_value());  // complete data, 80 %
     EXPECT_EQ(analysis.band->medianRank.size(), 6u);
@@ -241,10 +243,16 @@ TEST(WeibullMoments, KnownCasesAndFlatLines) {
     EXPECT_FALSE(std::isfinite(weibullMoments(-2.0F, 100.0F, 0.0F).mu));  // a falling line
 }
 
+// The percent-point dialog of the Weibull paper with m and eta in effect.
+PercentPointResult weibullPercentPointResult(std::string_view text, std::string_view unit, float m,
+                                             float eta) {
+    return percentPointResult(text, unit, weibullPaper(), paperParameters({m, eta}));
+}
+
 TEST(PercentPoint, WeibullPercentPointAndItsText) {
     // Worked value: m = 2, eta = 100, 63.2 % gives about 99.98.
     const PercentPointResult result = weibullPercentPointResult("63.2", "hr", 2.0F, 100.0F);
-    ASSERT_TRUE(result.ok);
+    ASSERT_TRUE(result.ok());
     EXPECT_NEAR(result.time, 99.9836, 1e-4);
     EXPECT_EQ(result.text, "t[hr]= 99.98362");  // single precision, 7 digits
     EXPECT_EQ(weibullPercentPointResult("50", "h", 1.0F, 10.0F).text, "t[h]= 6.931472");
@@ -253,12 +261,12 @@ TEST(PercentPoint, WeibullPercentPointAndItsText) {
 TEST(PercentPoint, RefusedPercentagesComputeNothing) {
     for (const char* text : {"0", "100", "-5", "abc", "", "1e999"}) {
         const PercentPointResult result = weibullPercentPointResult(text, "hr", 2.0F, 100.0F);
-        EXPECT_FALSE(result.ok) << text;
-        EXPECT_EQ(result.message, "０以下、１００以上は指定できません") << text;
+        EXPECT_FALSE(result.ok()) << text;
+        EXPECT_EQ(inputErrorText(result.error), "０以下、１００以上は指定できません") << text;
         EXPECT_TRUE(result.text.empty());
-        EXPECT_EQ(checkPercentInput(text), kPercentRangeError);
+        EXPECT_EQ(checkPercentInput(text), InputError::PercentRange);
     }
-    EXPECT_FALSE(checkPercentInput("99.9").has_value());
+    EXPECT_EQ(checkPercentInput("99.9"), InputError::None);
     // A flat eye-fitted line (m = 0) has no percent point.
     EXPECT_EQ(weibullPercentPointResult("50", "hr", 0.0F, 100.0F).text, "t[hr]=*****");
 }

@@ -6,7 +6,6 @@
 
 #include "common/ui/messages.h"
 #include "common/ui/widget_helpers.h"
-#include "plotting/core/weibull_analysis.h"
 
 namespace zavi {
 
@@ -30,8 +29,8 @@ QLineEdit* numberBox(QWidget* parent, const char* name, const QRect& place, QObj
     return box;
 }
 
-QLabel* boxCaption(QWidget* parent, const char* name, const char* text, const QRect& place) {
-    QLabel* label = placedLabel(parent, name, QString::fromUtf8(text), place,
+QLabel* boxCaption(QWidget* parent, const char* name, std::string_view text, const QRect& place) {
+    QLabel* label = placedLabel(parent, name, toQString(text), place,
                                 Qt::AlignRight | Qt::AlignVCenter);
     label->setFont(boxFont(12));
     return label;
@@ -41,21 +40,23 @@ QLabel* boxCaption(QWidget* parent, const char* name, const char* text, const QR
 
 // ---- Reference line -------------------------------------------------------------------------
 
-ReferenceLineDialog::ReferenceLineDialog(const QString& caption, float m, float eta,
-                                         WeibullChartState& state, Messages& messages,
-                                         QWidget* owner)
-    : QDialog(owner, kFixedDialogFlags), state_(state), messages_(messages) {
-    setObjectName("ZV080104");
-    setWindowTitle(caption);
+ReferenceLineDialog::ReferenceLineDialog(const PaperDescription& paper, ChartState& state,
+                                         Messages& messages, QWidget* owner)
+    : QDialog(owner, kFixedDialogFlags),
+      form_(paper.reference),
+      state_(state),
+      messages_(messages) {
+    setObjectName(toQString(screenName(paper, 4)));
+    setWindowTitle(toQString(paper.caption));
     setFixedSize(320, 200);
     heading(this, "【参考線表示】", width());
-    const ReferenceDialogFields fields = referenceDialogFields(m, eta);
-    boxCaption(this, "Label2", "ｍ=", QRect(40, 56, 60, 28));
-    mBox_ = numberBox(this, "Text1", QRect(104, 56, 150, 28), this);
-    mBox_->setText(toQString(fields.m));
-    boxCaption(this, "Label3", "η=", QRect(40, 96, 60, 28));
-    etaBox_ = numberBox(this, "Text2", QRect(104, 96, 150, 28), this);
-    etaBox_->setText(toQString(fields.eta));
+    const auto fields = referenceDialogFields(form_.valuesOf(state.current));
+    boxCaption(this, "Label2", form_.captions[0], QRect(40, 56, 60, 28));
+    firstBox_ = numberBox(this, "Text1", QRect(104, 56, 150, 28), this);
+    firstBox_->setText(toQString(fields[0]));
+    boxCaption(this, "Label3", form_.captions[1], QRect(40, 96, 60, 28));
+    secondBox_ = numberBox(this, "Text2", QRect(104, 96, 150, 28), this);
+    secondBox_->setText(toQString(fields[1]));
     QPushButton* showButton = placedButton(this, "Command1", QString::fromUtf8("表示"),
                                            QRect(50, 144, 100, 34), captionFont());
     QPushButton* cancel = placedButton(this, "Command2", QString::fromUtf8("キャンセル"),
@@ -65,17 +66,20 @@ ReferenceLineDialog::ReferenceLineDialog(const QString& caption, float m, float 
         cancelReferenceLine(state_);
         reject();
     });
-    mBox_->setFocus();
+    firstBox_->setFocus();
 }
 
 bool ReferenceLineDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (isEnterKey(event) && (watched == mBox_ || watched == etaBox_)) {
+    if (isEnterKey(event) && (watched == firstBox_ || watched == secondBox_)) {
         auto* box = static_cast<QLineEdit*>(watched);
-        if (const auto message = checkPositiveInput(box->text().toStdString())) {
-            messages_.show(this, toQString(*message));
+        const std::string text = box->text().toStdString();
+        if (const InputError error =
+                form_.positiveOnly ? checkPositiveInput(text) : checkSinglePrecisionInput(text);
+            error != InputError::None) {
+            messages_.show(this, toQString(inputErrorText(error)));
             box->setFocus();
-        } else if (box == mBox_) {
-            etaBox_->setFocus();
+        } else if (box == firstBox_) {
+            secondBox_->setFocus();
         } else {
             findChild<QPushButton*>("Command1")->setFocus();
         }
@@ -85,11 +89,12 @@ bool ReferenceLineDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ReferenceLineDialog::requestLine() {
-    const ReferenceDialogResult result =
-        acceptReferenceLine(mBox_->text().toStdString(), etaBox_->text().toStdString(), state_);
-    if (!result.ok) {
-        messages_.show(this, toQString(result.message));
-        (result.focus == ReferenceField::M ? mBox_ : etaBox_)->setFocus();
+    const std::string first = firstBox_->text().toStdString();
+    const std::string second = secondBox_->text().toStdString();
+    const ReferenceDialogResult result = acceptReferenceLine(form_, {first, second}, state_);
+    if (!result.ok()) {
+        messages_.show(this, toQString(inputErrorText(result.error)));
+        (result.field == 0 ? firstBox_ : secondBox_)->setFocus();
         return;
     }
     accept();
@@ -97,15 +102,16 @@ void ReferenceLineDialog::requestLine() {
 
 // ---- Percent point --------------------------------------------------------------------------
 
-PercentPointDialog::PercentPointDialog(const QString& caption, float m, float eta, std::string unit,
+PercentPointDialog::PercentPointDialog(const PaperDescription& paper,
+                                       const PaperParameters& parameters, std::string unit,
                                        Messages& messages, QWidget* owner)
     : QDialog(owner, kFixedDialogFlags),
-      m_(m),
-      eta_(eta),
+      paper_(paper),
+      parameters_(parameters),
       unit_(std::move(unit)),
       messages_(messages) {
-    setObjectName("ZV080105");
-    setWindowTitle(caption);
+    setObjectName(toQString(screenName(paper, 5)));
+    setWindowTitle(toQString(paper.caption));
     setFixedSize(360, 210);
     heading(this, "【パーセント点】", width());
     boxCaption(this, "Label2", "F(t)[%]=", QRect(20, 56, 100, 28));
@@ -125,8 +131,9 @@ PercentPointDialog::PercentPointDialog(const QString& caption, float m, float et
 
 bool PercentPointDialog::eventFilter(QObject* watched, QEvent* event) {
     if (isEnterKey(event) && watched == percentBox_) {
-        if (const auto message = checkPercentInput(percentBox_->text().toStdString())) {
-            messages_.show(this, toQString(*message));
+        if (const InputError error = checkPercentInput(percentBox_->text().toStdString());
+            error != InputError::None) {
+            messages_.show(this, toQString(inputErrorText(error)));
         }
         findChild<QPushButton*>("Command1")->setFocus();
         return true;
@@ -136,9 +143,9 @@ bool PercentPointDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void PercentPointDialog::compute() {
     const PercentPointResult result =
-        weibullPercentPointResult(percentBox_->text().toStdString(), unit_, m_, eta_);
-    if (!result.ok) {
-        messages_.show(this, toQString(result.message));
+        percentPointResult(percentBox_->text().toStdString(), unit_, paper_, parameters_);
+    if (!result.ok()) {
+        messages_.show(this, toQString(inputErrorText(result.error)));
     } else {
         result_->setText(toQString(result.text));
     }

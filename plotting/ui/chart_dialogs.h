@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <string>
 
-#include "plotting/core/weibull_chart.h"
+#include "plotting/core/paper_chart.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,14 +15,15 @@ namespace zavi {
 
 class Messages;
 
-// "表示" sets the chart state's reference-line request from the two boxes (both must be
-// positive); "キャンセル" clears it.
+// "表示" sets the chart state's reference-line request from the two boxes (checked as the
+// paper's form says); "キャンセル" clears it.
 class ReferenceLineDialog : public QDialog {
     Q_OBJECT
   public:
-    // The boxes open with m and eta; state and messages must outlive the dialog.
-    ReferenceLineDialog(const QString& caption, float m, float eta, WeibullChartState& state,
-                        Messages& messages, QWidget* owner);
+    // The boxes open with the form's values of the parameters in effect; the paper, the state
+    // and the messages must outlive the dialog.
+    ReferenceLineDialog(const PaperDescription& paper, ChartState& state, Messages& messages,
+                        QWidget* owner);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,18 +31,20 @@ class ReferenceLineDialog : public QDialog {
   private:
     void requestLine();
 
-    WeibullChartState& state_;
+    const ReferenceLineForm& form_;
+    ChartState& state_;
     Messages& messages_;
-    QLineEdit* mBox_;
-    QLineEdit* etaBox_;
+    QLineEdit* firstBox_;   // Text1
+    QLineEdit* secondBox_;  // Text2
 };
 
-// "計算" shows the time at which the fitted distribution reaches the typed percentage.
+// "計算" shows the time at which the distribution of the parameters in effect reaches the typed
+// percentage.
 class PercentPointDialog : public QDialog {
     Q_OBJECT
   public:
-    PercentPointDialog(const QString& caption, float m, float eta, std::string unit,
-                       Messages& messages, QWidget* owner);
+    PercentPointDialog(const PaperDescription& paper, const PaperParameters& parameters,
+                       std::string unit, Messages& messages, QWidget* owner);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,8 +52,8 @@ class PercentPointDialog : public QDialog {
   private:
     void compute();
 
-    float m_;
-    float eta_;
+    const PaperDescription& paper_;
+    PaperParameters parameters_;
     std::string unit_;
     Messages& messages_;
     QLineEdit* percentBox_;

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/core/number_text.h"
 #include "common/ui/about_box.h"
@@ -18,9 +19,9 @@
 #include "common/ui/standard_menus.h"
 #include "common/ui/surface_view.h"
 #include "common/ui/widget_helpers.h"
-#include "plotting/core/weibull_chart.h"
+#include "plotting/core/paper_chart.h"
 #include "plotting/ui/chart_dialogs.h"
-#include "plotting/ui/weibull_program.h"
+#include "plotting/ui/probability_plot_program.h"
 
 namespace zavi {
 
@@ -40,35 +41,35 @@ constexpr QRectF kCoefficientBox(524, 443, 72, 24);
 // Caption size at the user scale's own size; it grows with the window like the chart's texts.
 constexpr double kCaptionPixels = 13;
 
-// The eye-fit button whose caption shows this arrow key, or -1.
-int eyeFitButtonOfKey(const QEvent* event) {
+// The eye-fit button whose caption shows this arrow key.
+std::optional<EyeFitButton> eyeFitButtonOfKey(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
-        return -1;
+        return std::nullopt;
     }
     switch (static_cast<const QKeyEvent*>(event)->key()) {
         case Qt::Key_Left:
-            return 0;
+            return EyeFitButton::Left;
         case Qt::Key_Up:
-            return 1;
+            return EyeFitButton::RotateLeft;
         case Qt::Key_Down:
-            return 2;
+            return EyeFitButton::RotateRight;
         case Qt::Key_Right:
-            return 3;
+            return EyeFitButton::Right;
         default:
-            return -1;
+            return std::nullopt;
     }
 }
 
 }  // namespace
 
-WeibullChartWindow::WeibullChartWindow(WeibullProgram& program, QWidget* parent)
+ChartWindow::ChartWindow(ProbabilityPlotProgram& program, QWidget* parent)
     : QMainWindow(parent), program_(program) {
-    setObjectName("ZV080103");
+    setObjectName(toQString(screenName(program_.paper(), 3)));
     setWindowTitle(program_.caption());
     setAttribute(Qt::WA_DeleteOnClose);
 
     view_ = new SurfaceView(this);
-    view_->setObjectName("ZV080103View");
+    view_->setObjectName(objectName() + QStringLiteral("View"));
     view_->setSurface(&program_.surface());
     view_->installEventFilter(this);
     setCentralWidget(view_);
@@ -78,7 +79,8 @@ WeibullChartWindow::WeibullChartWindow(WeibullProgram& program, QWidget* parent)
         const QByteArray name = "Command" + QByteArray::number(i);
         main_[i] = placedButton(view_, name.constData(), toQString(mainCaptions[i]), QRect(),
                                 captionFont());
-        connect(main_[i], &QPushButton::clicked, this, [this, i] { pressButton(i); });
+        connect(main_[i], &QPushButton::clicked, this,
+                [this, i] { pressButton(static_cast<ChartButton>(i)); });
     }
     const auto eyeFitCaptions = eyeFitButtonCaptions();
     for (int i = 0; i < 5; ++i) {
@@ -86,7 +88,8 @@ WeibullChartWindow::WeibullChartWindow(WeibullProgram& program, QWidget* parent)
         eyeFit_[i] = placedButton(view_, name.constData(), toQString(eyeFitCaptions[i]), QRect(),
                                   captionFont());
         eyeFit_[i]->installEventFilter(this);
-        connect(eyeFit_[i], &QPushButton::clicked, this, [this, i] { pressEyeFitButton(i); });
+        connect(eyeFit_[i], &QPushButton::clicked, this,
+                [this, i] { pressEyeFitButton(static_cast<EyeFitButton>(i)); });
     }
     coefficientLabel_ = placedLabel(view_, "Label1", QString::fromUtf8("移動係数"), QRect(),
                                     Qt::AlignRight | Qt::AlignVCenter);
@@ -100,9 +103,9 @@ WeibullChartWindow::WeibullChartWindow(WeibullProgram& program, QWidget* parent)
     updateButtons();
 }
 
-WeibullChartWindow::~WeibullChartWindow() = default;
+ChartWindow::~ChartWindow() = default;
 
-void WeibullChartWindow::buildMenus() {
+void ChartWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
     QAction* print = file->addAction(QString::fromUtf8("印刷(&P)"));
     print->setObjectName("mnuPrint");
@@ -111,11 +114,11 @@ void WeibullChartWindow::buildMenus() {
     connect(print, &QAction::triggered, this, [this] { view_->print(); });
     QAction* quit = file->addAction(QString::fromUtf8("終了(&E)"));
     quit->setObjectName("mnuExit");
-    connect(quit, &QAction::triggered, this, &WeibullChartWindow::endProgram);
+    connect(quit, &QAction::triggered, this, &ChartWindow::endProgram);
     addHelpMenu(menuBar(), [this] { openAboutBox(program_.context(), this); });
 }
 
-void WeibullChartWindow::showChart() {
+void ChartWindow::showChart() {
     // The whole screen, also where no window manager maximises windows.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->availableGeometry());
@@ -126,12 +129,13 @@ void WeibullChartWindow::showChart() {
     redraw();
 }
 
-void WeibullChartWindow::redraw() {
+void ChartWindow::redraw() {
     program_.restoreChartData();
     RecordedSurface& surface = program_.surface();
     surface.clear();
-    const AnalysisError error = drawWeibullChart(surface, program_.draw(), program_.settings(),
-                                                 program_.workbench().data, program_.chartState());
+    const AnalysisError error =
+        drawChart(surface, program_.draw(), program_.paper(), program_.settings(),
+                  program_.workbench().data, program_.chartState());
     updateButtons();
     view_->refresh();
     if (error != AnalysisError::None) {
@@ -139,7 +143,7 @@ void WeibullChartWindow::redraw() {
     }
 }
 
-void WeibullChartWindow::updateButtons() {
+void ChartWindow::updateButtons() {
     const auto captions = mainButtonCaptions(program_.chartState().kind);
     for (std::size_t i = 0; i < main_.size(); ++i) {
         main_[i]->setText(toQString(captions[i]));
@@ -147,7 +151,7 @@ void WeibullChartWindow::updateButtons() {
     }
 }
 
-void WeibullChartWindow::showEyeFitRow(bool shown) {
+void ChartWindow::showEyeFitRow(bool shown) {
     eyeFitShown_ = shown;
     for (QPushButton* b : eyeFit_) {
         b->setVisible(shown);
@@ -157,7 +161,7 @@ void WeibullChartWindow::showEyeFitRow(bool shown) {
     updateButtons();
 }
 
-void WeibullChartWindow::placeControls() {
+void ChartWindow::placeControls() {
     const double sx = view_->width() / kUserWidth;
     const double sy = view_->height() / kUserHeight;
     auto place = [&](QWidget* w, const QRectF& user) {
@@ -184,18 +188,18 @@ void WeibullChartWindow::placeControls() {
     coefficientBox_->setFont(boxText);
 }
 
-void WeibullChartWindow::pressButton(int index) {
-    if (dialog_ || eyeFitShown_ || index < 0 || index >= int(main_.size()) ||
-        !main_[std::size_t(index)]->isVisible()) {
+void ChartWindow::pressButton(ChartButton button) {
+    const auto index = static_cast<std::size_t>(button);
+    if (dialog_ || eyeFitShown_ || index >= main_.size() || !main_[index]->isVisible()) {
         return;
     }
-    WeibullChartState& state = program_.chartState();
+    ChartState& state = program_.chartState();
     const bool paper = state.kind == ChartKind::ProbabilityPaper;
-    switch (index) {
-        case 0:  // "データ表示": back to the editor
+    switch (button) {
+        case ChartButton::ShowData:  // back to the editor
             close();
             break;
-        case 1:
+        case ChartButton::OtherChart:
             if (paper) {
                 switchToDataChart(state);
                 redraw();
@@ -207,14 +211,14 @@ void WeibullChartWindow::pressButton(int index) {
                 redraw();
             }
             break;
-        case 2:
+        case ChartButton::NextPageOrEyeFit:
             if (paper) {
                 startEyeFit();
             } else if (nextDataPage(state)) {
                 redraw();
             }
             break;
-        case 3:
+        case ChartButton::PreviousPageOrRelease:
             if (paper) {
                 releaseEyeFit(state);
                 redraw();
@@ -222,62 +226,60 @@ void WeibullChartWindow::pressButton(int index) {
                 redraw();
             }
             break;
-        case 4:
+        case ChartButton::ScaleOrReferenceLine:
             if (paper) {
-                openDialog(new ReferenceLineDialog(program_.caption(), state.current.m,
-                                                   state.current.eta, state, program_.messages(),
+                openDialog(new ReferenceLineDialog(program_.paper(), state, program_.messages(),
                                                    this));
             } else {
                 toggleDataScale(state);
                 redraw();
             }
             break;
-        case 5:
-            openDialog(new PercentPointDialog(program_.caption(), state.current.m,
-                                              state.current.eta, program_.settings().unit,
-                                              program_.messages(), this));
+        case ChartButton::PercentPoint:
+            openDialog(new PercentPointDialog(program_.paper(), state.current,
+                                              program_.settings().unit, program_.messages(), this));
             break;
-        case 6:
+        case ChartButton::End:
             endProgram();
-            break;
-        default:
             break;
     }
 }
 
-void WeibullChartWindow::startEyeFit() {
+void ChartWindow::startEyeFit() {
     showEyeFitRow(true);
-    WeibullChartState& state = program_.chartState();
+    ChartState& state = program_.chartState();
     coefficientBox_->setText(toQString(shortestNumber(state.movementCoefficient)));
-    zavi::startEyeFit(program_.surface(), program_.settings(), state);
+    zavi::startEyeFit(program_.surface(), program_.paper(), program_.settings(), state);
     view_->refresh();
     eyeFit_[0]->setFocus();
 }
 
-void WeibullChartWindow::pressEyeFitButton(int index) {
-    if (dialog_ || !eyeFitShown_ || index < 0 || index >= int(eyeFit_.size())) {
+void ChartWindow::pressEyeFitButton(EyeFitButton button) {
+    if (dialog_ || !eyeFitShown_ || static_cast<std::size_t>(button) >= eyeFit_.size()) {
         return;
     }
-    if (index == 4) {  // "復帰(CR)": the paper again, with the eye-fitted line as its line
+    if (button == EyeFitButton::Return) {  // the paper again, with the eye-fitted line as its line
         showEyeFitRow(false);
         redraw();
         return;
     }
-    moveEyeFit(program_.surface(), program_.settings(), program_.chartState(),
-               static_cast<EyeFitMove>(index));
+    moveEyeFit(program_.surface(), program_.paper(), program_.settings(), program_.chartState(),
+               static_cast<EyeFitMove>(button));
     view_->refresh();
 }
 
-void WeibullChartWindow::readMovementCoefficient() {
-    WeibullChartState& state = program_.chartState();
-    if (const auto message = setMovementCoefficient(state, coefficientBox_->text().toStdString())) {
-        program_.messages().show(this, toQString(*message));
+void ChartWindow::readMovementCoefficient() {
+    ChartState& state = program_.chartState();
+    if (const InputError error =
+            setMovementCoefficient(state, coefficientBox_->text().toStdString());
+        error != InputError::None) {
+        program_.messages().show(this, toQString(inputErrorText(error)));
         coefficientBox_->setText(toQString(shortestNumber(state.movementCoefficient)));
     }
     coefficientBox_->selectAll();
 }
 
-void WeibullChartWindow::openDialog(QDialog* dialog) {
+void ChartWindow::openDialog(QDialog* dialog) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     // The paper is drawn again however the dialog closes.
@@ -289,36 +291,36 @@ void WeibullChartWindow::openDialog(QDialog* dialog) {
     dialog->open();
 }
 
-void WeibullChartWindow::endProgram() {
+void ChartWindow::endProgram() {
     program_.setEndFlag();
     close();
 }
 
-bool WeibullChartWindow::eventFilter(QObject* watched, QEvent* event) {
+bool ChartWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_ && event->type() == QEvent::Resize) {
         placeControls();
     } else if (watched == coefficientBox_ && isEnterKey(event)) {
         readMovementCoefficient();
         return true;
-    } else if (const int button = eyeFitButtonOfKey(event);
-               button >= 0 && eyeFitShown_ && watched != coefficientBox_) {
+    } else if (const auto button = eyeFitButtonOfKey(event);
+               button && eyeFitShown_ && watched != coefficientBox_) {
         // While fitting by eye the arrow keys move the line as the buttons' captions show
         // (the buttons would move the focus with them).
-        pressEyeFitButton(button);
+        pressEyeFitButton(*button);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void WeibullChartWindow::keyPressEvent(QKeyEvent* event) {
-    if (const int button = eyeFitButtonOfKey(event); button >= 0 && eyeFitShown_) {
-        pressEyeFitButton(button);
+void ChartWindow::keyPressEvent(QKeyEvent* event) {
+    if (const auto button = eyeFitButtonOfKey(event); button && eyeFitShown_) {
+        pressEyeFitButton(*button);
         return;
     }
     QMainWindow::keyPressEvent(event);
 }
 
-void WeibullChartWindow::closeEvent(QCloseEvent* event) {
+void ChartWindow::closeEvent(QCloseEvent* event) {
     if (dialog_) {
         // Closing with the window: no redraw after it.
         QObject::disconnect(dialog_, nullptr, this, nullptr);

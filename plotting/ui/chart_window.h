@@ -1,12 +1,14 @@
 #pragma once
-// The chart screen ZV080103: the reliability data chart and the Weibull probability paper on
-// one window, drawn on the program's recorded surface and shown at any window size, with the
+// The chart screen (ZV080103 of ZAVI0801): the reliability data chart and the program's
+// probability paper on one window, drawn on the program's recorded surface and shown at any window size, with the
 // main button row, the eye-fit row ("めのこ線"), the reference-line and percent-point dialogs,
 // and printing.
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+
+#include "plotting/core/paper_chart.h"
 
 class QDialog;
 class QLabel;
@@ -16,14 +18,14 @@ class QPushButton;
 namespace zavi {
 
 class SurfaceView;
-class WeibullProgram;
+class ProbabilityPlotProgram;
 
-class WeibullChartWindow : public QMainWindow {
+class ChartWindow : public QMainWindow {
     Q_OBJECT
   public:
     // The program's chart state says which chart to draw (openChartWindow was called).
-    explicit WeibullChartWindow(WeibullProgram& program, QWidget* parent = nullptr);
-    ~WeibullChartWindow() override;
+    explicit ChartWindow(ProbabilityPlotProgram& program, QWidget* parent = nullptr);
+    ~ChartWindow() override;
 
     // Shows the window over the whole screen and draws the chart.
     void showChart();
@@ -32,8 +34,8 @@ class WeibullChartWindow : public QMainWindow {
     void redraw();
 
     // Command(0..6) of the main row and Command1(0..4) of the eye-fit row.
-    void pressButton(int index);
-    void pressEyeFitButton(int index);
+    void pressButton(ChartButton button);
+    void pressEyeFitButton(EyeFitButton button);
 
     SurfaceView* view() const { return view_; }
     bool eyeFitShown() const { return eyeFitShown_; }
@@ -57,7 +59,7 @@ class WeibullChartWindow : public QMainWindow {
     void openDialog(QDialog* dialog);
     void endProgram();
 
-    WeibullProgram& program_;
+    ProbabilityPlotProgram& program_;
     SurfaceView* view_;
     std::array<QPushButton*, 7> main_{};
     std::array<QPushButton*, 5> eyeFit_{};

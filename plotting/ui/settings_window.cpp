@@ -14,7 +14,7 @@
 #include "common/ui/qt_font_metrics.h"
 #include "common/ui/surface_view.h"
 #include "common/ui/widget_helpers.h"
-#include "plotting/ui/weibull_program.h"
+#include "plotting/core/paper_description.h"
 
 namespace zavi {
 
@@ -74,19 +74,19 @@ std::string text(const QLineEdit* box) {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(const PlotProgramDescription& description,
+SettingsWindow::SettingsWindow(const PaperDescription& paper,
                                AnalysisSettings& settings, Messages& messages, QWidget* parent)
     : QWidget(parent),
       settings_(settings),
       messages_(messages),
       help_(kHelpPlace.width() - 2 * kHelpInset, kHelpPlace.height() - 2 * kHelpInset,
             qtFontMetrics()) {
-    setObjectName("ZV080100");
-    setWindowTitle(toQString(description.caption));
+    setObjectName(toQString(screenName(paper, 0)));
+    setWindowTitle(toQString(paper.caption));
     setFixedSize(kWidth, kHeight);
 
     rule(this, "Line1", 10);
-    QLabel* heading = placedLabel(this, "Label1", toQString(description.settingsHeading),
+    QLabel* heading = placedLabel(this, "Label1", toQString(paper.settingsHeading),
                                   QRect(0, 16, kWidth, 30), Qt::AlignCenter);
     heading->setFont(captionFont(14.25, true));
     setTextColor(heading, QColor(0, 0, 128));
@@ -357,8 +357,8 @@ SettingsForm SettingsWindow::form() const {
 
 void SettingsWindow::confirm() {
     const SettingsConfirmation result = confirmSettings(form(), settings_, !confirmedOnce_);
-    if (!result.ok) {
-        messages_.show(this, toQString(result.message));
+    if (!result.ok()) {
+        messages_.show(this, toQString(inputErrorText(result.error)));
         focusControl(result.focus);
         return;
     }

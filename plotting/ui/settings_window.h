@@ -20,13 +20,13 @@ namespace zavi {
 
 class Messages;
 class SurfaceView;
-struct PlotProgramDescription;
+struct PaperDescription;
 
 class SettingsWindow : public QWidget {
     Q_OBJECT
   public:
     // "設定完了" stores into settings; both must outlive the window.
-    SettingsWindow(const PlotProgramDescription& description, AnalysisSettings& settings,
+    SettingsWindow(const PaperDescription& paper, AnalysisSettings& settings,
                    Messages& messages, QWidget* parent = nullptr);
     ~SettingsWindow() override;
 

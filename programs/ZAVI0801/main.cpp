@@ -3,13 +3,14 @@
 #include <QApplication>
 
 #include "common/ui/program_context.h"
-#include "plotting/ui/weibull_program.h"
+#include "plotting/core/weibull_paper.h"
+#include "plotting/ui/probability_plot_program.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zavi::ProgramContext context("ZAVI0801");
     context.quitApplicationWhenEnded();
-    zavi::WeibullProgram program(context);
+    zavi::ProbabilityPlotProgram program(context, zavi::weibullPaper());
     program.start();
     return app.exec();
 }

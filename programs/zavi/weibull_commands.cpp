@@ -10,7 +10,8 @@
 #include "plotting/core/analysis_settings.h"
 #include "plotting/core/paper_axes.h"
 #include "plotting/core/weibull_analysis.h"
-#include "plotting/core/weibull_chart.h"
+#include "plotting/core/paper_chart.h"
+#include "plotting/core/weibull_paper.h"
 #include "programs/zavi/chart_output.h"
 #include "programs/zavi/commands.h"
 #include "programs/zavi/data_input.h"
@@ -126,8 +127,8 @@ std::optional<AnalysisInput> prepareInput(const Arguments& args, std::istream& s
     screen.confidence = args.value("confidence").value_or("0");
     screen.censorMark = args.value("censor-mark").value_or(screen.censorMark);
     const SettingsConfirmation confirmed = confirmSettings(screen, input.settings, true);
-    if (!confirmed.ok) {
-        result.error(confirmed.message);
+    if (!confirmed.ok()) {
+        result.error(inputErrorText(confirmed.error));
         return std::nullopt;
     }
 
@@ -151,7 +152,7 @@ struct PointLimits {
 };
 
 // The confidence limits of point k (0-based): L(k), and 1 - L(K - 1 - k) above it.
-PointLimits limitsOf(const WeibullAnalysis& analysis, std::size_t k) {
+PointLimits limitsOf(const PaperAnalysis& analysis, std::size_t k) {
     if (!analysis.band || analysis.band->perPointLower.size() != analysis.ranked.points.size()) {
         return {};
     }
@@ -161,9 +162,9 @@ PointLimits limitsOf(const WeibullAnalysis& analysis, std::size_t k) {
 
 // The analysis as a result: the data and its ranking, the points with their limits, then the
 // parameters.
-void addAnalysis(const AnalysisInput& input, const WeibullAnalysis& analysis,
+void addAnalysis(const AnalysisInput& input, const PaperAnalysis& analysis,
                  CommandResult& result) {
-    const WeibullParameters& p = analysis.parameters;
+    const WeibullParameters p = weibullParameters(analysis.parameters);
     const RankedData& ranked = analysis.ranked;
     const std::string unit = " " + input.settings.unit;
     const std::string method(1, static_cast<char>(ranked.method));
@@ -231,7 +232,7 @@ CommandResult runWeibull(const Arguments& args, std::istream& standardInput) {
     if (input->data.size() < kMinimumRecords) {
         return result.fail(kExitDataError, analysisErrorText(AnalysisError::InsufficientData));
     }
-    const WeibullAnalysis analysis = analyzeWeibull(input->data, input->settings, {});
+    const PaperAnalysis analysis = analyzeWeibull(input->data, input->settings, {});
     if (analysis.error != AnalysisError::None) {
         return result.fail(kExitDataError, analysisErrorText(analysis.error));
     }
@@ -269,12 +270,12 @@ CommandResult runRenderWeibull(const Arguments& args, std::istream& standardInpu
     RecordedSurface& surface = chartSurface();
     setChartScale(surface);
     DrawInterpreter draw;
-    WeibullChartState state;
+    ChartState state;
     openChartWindow(state, kind,
                     *scale == "log" ? DataChartScale::Logarithmic : DataChartScale::Linear);
     surface.clear();
     const AnalysisError error =
-        drawWeibullChart(surface, draw, input->settings, input->data, state);
+        drawChart(surface, draw, weibullPaper(), input->settings, input->data, state);
     if (error != AnalysisError::None) {
         return result.fail(kExitDataError, analysisErrorText(error));
     }
@@ -304,10 +305,11 @@ CommandResult runPercentWeibull(const Arguments& args, std::istream&) {
     }
     if (args.has("p")) {
         // The percent-point dialog's check and formula, then the location.
-        const PercentPointResult point = weibullPercentPointResult(
-            *args.value("p"), "", static_cast<float>(*m), static_cast<float>(*eta));
-        if (!point.ok) {
-            return result.fail(kExitDataError, point.message);
+        const WeibullParameters parameters{static_cast<float>(*m), static_cast<float>(*eta)};
+        const PercentPointResult point =
+            percentPointResult(*args.value("p"), "", weibullPaper(), paperParameters(parameters));
+        if (!point.ok()) {
+            return result.fail(kExitDataError, inputErrorText(point.error));
         }
         result.value("t", Cell::number(static_cast<float>(point.time + *gamma)));
         return result;

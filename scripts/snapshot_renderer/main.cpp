@@ -17,7 +17,8 @@
 #include "launchers/ui/demo_menu_window.h"
 #include "plotting/ui/chart_window.h"
 #include "plotting/ui/settings_window.h"
-#include "plotting/ui/weibull_program.h"
+#include "plotting/core/weibull_paper.h"
+#include "plotting/ui/probability_plot_program.h"
 #include "workbench/ui/data_editor_window.h"
 #include "workbench/ui/file_dialogs.h"
 #include "workbench/ui/operation_dialogs.h"
@@ -76,7 +77,7 @@ bool renderWorkbench(const QDir& folder) {
     zavi::DataWorkbench workbench(999);
     workbench.title = "ＺＡＶＩ．０８０１";
     StillHost host;
-    zavi::DataEditorTexts texts = zavi::editorTexts(zavi::weibullPlotDescription());
+    zavi::DataEditorTexts texts = zavi::editorTexts(zavi::weibullPaper());
     zavi::DataEditorWindow editor(context, texts, workbench, host);
     editor.openEditor();
     QApplication::processEvents();
@@ -148,7 +149,7 @@ bool renderWorkbench(const QDir& folder) {
 bool renderWeibullPlot(const QDir& folder) {
     bool ok = true;
     zavi::ProgramContext context("ZAVI0801");
-    zavi::WeibullProgram program(context);
+    zavi::ProbabilityPlotProgram program(context, zavi::weibullPaper());
     program.start();
     zavi::SettingsWindow& settings = *program.settingsWindow();
     ok &= save(settings, folder, "ZAVI0801-settings");
@@ -165,7 +166,7 @@ bool renderWeibullPlot(const QDir& folder) {
     }
     typeFields(program.editor()->findChild<QLineEdit*>("Text1"), fields);
     program.editor()->pressFunctionKey(9);
-    zavi::WeibullChartWindow* chart = program.chartWindow();
+    zavi::ChartWindow* chart = program.chartWindow();
     if (chart == nullptr) {
         std::fprintf(stderr, "the Weibull paper did not open\n");
         return false;
@@ -178,7 +179,7 @@ bool renderWeibullPlot(const QDir& folder) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(paper));
         ok = false;
     }
-    chart->pressButton(1);  // "図表表示"
+    chart->pressButton(zavi::ChartButton::OtherChart);  // "図表表示"
     ok &= save(*chart, folder, "ZAVI0801-data-chart");
     chart->close();
     QApplication::processEvents();

@@ -4,7 +4,7 @@
 //
 // A program (ZAVI0801, say) owns a DataWorkbench (its data) and implements DataEditorHost:
 //
-//   class WeibullProgram : public zavi::DataEditorHost {
+//   class ProbabilityPlotProgram : public zavi::DataEditorHost {
 //       void functionKey8(DataEditorWindow& e) override {   // the data chart
 //           if (!e.readGridIntoDataSet()) return;            // the grid is the lasting copy
 //           openScaleDialog(&e, caption, [&](TimeScale s) { e.hide(); openChart(s); });

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "plotting/core/weibull_analysis.h"
+#include "plotting/core/weibull_paper.h"
 #include "workbench/core/dat_file.h"
 
 namespace zavi {
@@ -56,7 +57,13 @@ ZaviRun runZavi(const std::vector<std::string>& args, const std::string& input =
 }
 
 // The core's analysis of a fixture, as the tool must compute it.
-WeibullAnalysis coreAnalysis(const char* name, AnalysisSettings settings) {
+struct CoreAnalysis {
+    AnalysisError error;
+    RankedData ranked;
+    WeibullParameters parameters;
+};
+
+CoreAnalysis coreAnalysis(const char* name, AnalysisSettings settings) {
     const DatReadResult file = readDatFile(fixture(name));
     EXPECT_EQ(file.status, DataStatus::Ok);
     settings.dataForm = file.file.header.dataForm;
@@ -64,7 +71,8 @@ WeibullAnalysis coreAnalysis(const char* name, AnalysisSettings settings) {
     data.countWidth = CountWidth::Bits16;
     applyToDataSet(settings, data);
     data.assign(file.file.records);
-    return analyzeWeibull(data, settings, {});
+    const PaperAnalysis analysis = analyzeWeibull(data, settings, {});
+    return {analysis.error, analysis.ranked, weibullParameters(analysis.parameters)};
 }
 
 QJsonObject parseJson(const std::string& text) {
@@ -79,7 +87,7 @@ TEST(ZaviWeibull, JsonEqualsTheCoreOnCompleteData) {
     const ZaviRun run = runZavi({"weibull", fixture("complete.DAT"), "--format", "json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QJsonObject json = parseJson(run.out);
-    const WeibullAnalysis expected =
+    const CoreAnalysis expected =
         coreAnalysis("complete.DAT", AnalysisSettings::weibullDefaults());
     ASSERT_EQ(expected.error, AnalysisError::None);
     EXPECT_EQ(json["rankingMethod"].toString(), "F");
@@ -105,7 +113,7 @@ TEST(ZaviWeibull, CensoredDataWithSearchWeightsAndConfidenceInEveryFormat) {
     settings.gammaMode = GammaMode::Automatic;
     settings.weighting = Weighting::Weighted;
     settings.confidence = 90;
-    const WeibullAnalysis expected = coreAnalysis("censored.DAT", settings);
+    const CoreAnalysis expected = coreAnalysis("censored.DAT", settings);
     ASSERT_EQ(expected.error, AnalysisError::None);
     EXPECT_EQ(expected.ranked.method, RankingMethod::CumulativeHazard);
 

@@ -1,25 +1,15 @@
-#include "plotting/core/weibull_chart.h"
+#include "plotting/core/paper_chart.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "common/core/character_grid.h"
-#include "common/core/distributions.h"
 #include "common/core/number_text.h"
 #include "workbench/core/data_preparation.h"
 
 namespace zavi {
 
 namespace {
-
-// A labelled number of the result panel; "*****" after the label when it is not finite.
-template <typename T>
-std::string labelled(std::string_view label, T value, std::string_view picture) {
-    std::string text(label);
-    text += std::isfinite(value) ? formatPicture(value, picture) : std::string("*****");
-    return text;
-}
 
 // open + inner + close, built by appending (the form "(" + text + ")" trips a false
 // -Wrestrict warning of GCC 12 in optimised builds).
@@ -46,33 +36,36 @@ double dataChartX(double t, const std::optional<LogTimeAxis>& logAxis,
     return std::min(x, area.right());
 }
 
-// Menoko_SUB: the points again, the middle of the line, the line in PaletteColor 2, and m and
-// eta from the line.
-void Menoko_SUB(DrawingSurface& surface, WeibullChartState& state) {
+// Menoko_SUB: the points again, the middle of the line, the line in PaletteColor 2, and the
+// parameters from the line.
+void Menoko_SUB(DrawingSurface& surface, const PaperDescription& paper, ChartState& state) {
     PaperView& view = state.paper;
-    const PlotArea& area = view.scale.area;
+    const PlotArea& area = view.axes.area();
     drawPoints(surface, area, view.points);
     const ScreenLine line = clipScreenLine(state.eyeFitA, state.eyeFitB, area);
     state.eyeFitMiddle = (line.x1 + line.x2) / 2.0;
     drawScreenLine(surface, line, PaletteColor(2));
     view.line = line;
-    const EyeFitEstimate estimate = eyeFitEstimate(line, view.axis, view.scale);
-    state.current.m = estimate.m;
-    state.current.eta = estimate.eta;
-    const Moments moments = weibullMoments(estimate.m, estimate.eta, state.current.gamma);
-    state.current.mu = moments.mu;
-    state.current.sigma = moments.sigma;
+    state.current = paper.parametersOfLine(line, view.axes, state.current);
+}
+
+// The time axis of the paper, with its grid.
+void drawTimeAxis(DrawingSurface& surface, DrawInterpreter& draw, const PaperAxes& axes) {
+    if (axes.logarithmic) {
+        drawLogTimeAxis(surface, draw, *axes.logarithmic, true);
+    } else {
+        drawLinearTimeAxis(surface, draw, axes.linear, true);
+    }
 }
 
 }  // namespace
 
-std::string_view ER_MES(AnalysisError code, WeibullChartState& state) {
+void ER_MES(AnalysisError, ChartState& state) {
     state.reference.requested = false;
     state.eyeFitActive = false;
-    return analysisErrorText(code);
 }
 
-void openChartWindow(WeibullChartState& state, ChartKind kind, DataChartScale dataScale) {
+void openChartWindow(ChartState& state, ChartKind kind, DataChartScale dataScale) {
     state.kind = kind;
     if (kind == ChartKind::DataChart) {
         state.dataScale = dataScale;
@@ -83,9 +76,9 @@ void openChartWindow(WeibullChartState& state, ChartKind kind, DataChartScale da
     state.morePages = false;
 }
 
-AnalysisError drawWeibullChart(DrawingSurface& surface, DrawInterpreter& draw,
-                               const AnalysisSettings& settings, ReliabilityDataSet& data,
-                               WeibullChartState& state) {
+AnalysisError drawChart(DrawingSurface& surface, DrawInterpreter& draw,
+                        const PaperDescription& paper, const AnalysisSettings& settings,
+                        ReliabilityDataSet& data, ChartState& state) {
     // The eye-fit starts from the paper on the screen: none until this redraw draws one.
     state.paper.valid = false;
     if (!validTimeRange(settings.xMin, settings.xMax)) {
@@ -100,17 +93,17 @@ AnalysisError drawWeibullChart(DrawingSurface& surface, DrawInterpreter& draw,
     context.eyeFitActive = state.eyeFitActive;
     context.referenceLineRequested = state.reference.requested;
     context.current = state.current;
-    const WeibullAnalysis analysis = analyzeWeibull(data, settings, context);
+    const PaperAnalysis analysis = paper.analyze(data, settings, context);
     if (analysis.error != AnalysisError::None) {
         ER_MES(analysis.error, state);
         return analysis.error;
     }
-    drawWeibullPaper(surface, draw, settings, analysis, state);
+    drawPaper(surface, draw, paper, settings, analysis, state);
     return AnalysisError::None;
 }
 
 void drawDataChart(DrawingSurface& surface, DrawInterpreter& draw, const AnalysisSettings& settings,
-                   ReliabilityDataSet& data, WeibullChartState& state) {
+                   ReliabilityDataSet& data, ChartState& state) {
     const PlotArea& area = kPaperArea;
     if (state.pageStart <= 0) {
         state.pageStart = 0;
@@ -167,17 +160,16 @@ void drawDataChart(DrawingSurface& surface, DrawInterpreter& draw, const Analysi
     }
 }
 
-void drawWeibullPaper(DrawingSurface& surface, DrawInterpreter& draw,
-                      const AnalysisSettings& settings, const WeibullAnalysis& analysis,
-                      WeibullChartState& state) {
-    const PlotArea& area = kPaperArea;
-    const auto axis = LogTimeAxis::make(settings.xMin, settings.xMax, area);
-    if (!axis || analysis.error != AnalysisError::None) {
+void drawPaper(DrawingSurface& surface, DrawInterpreter& draw, const PaperDescription& paper,
+               const AnalysisSettings& settings, const PaperAnalysis& analysis, ChartState& state) {
+    const PlotArea& area = paper.area;
+    const YAxisRange yAxis = paper.yAxisRange(settings.yRange);
+    const ProbabilityScale scale =
+        ProbabilityScale::make(yAxis.fMax, yAxis.fMin, paper.ordinate, area);
+    const auto axes = PaperAxes::make(paper.timeAxis, settings.xMin, settings.xMax, scale);
+    if (!axes || analysis.error != AnalysisError::None) {
         return;
     }
-    const YAxisRange yAxis = weibullYAxisRange(settings.yRange);
-    const ProbabilityScale scale =
-        ProbabilityScale::make(yAxis.fMax, yAxis.fMin, weibullOrdinate, area);
     const RankedData& ranked = analysis.ranked;
 
     // Frame and axes.
@@ -185,8 +177,8 @@ void drawWeibullPaper(DrawingSurface& surface, DrawInterpreter& draw,
     if (ranked.method == RankingMethod::MedianRank && settings.confidenceBandRequested()) {
         totals += "  (１－α=" + printForm(settings.confidence) + "%)";
     }
-    drawFrame(surface, draw, area, kWeibullPaperTitle, totals);
-    drawLogTimeAxis(surface, draw, *axis, true);
+    drawFrame(surface, draw, area, paper.chartTitle, totals);
+    drawTimeAxis(surface, draw, *axes);
     for (double F : yAxis.gridLines) {
         drawHorizontalGridLine(surface, draw, area, scale.yOf(F));
     }
@@ -200,22 +192,21 @@ void drawWeibullPaper(DrawingSurface& surface, DrawInterpreter& draw,
     draw.DrawCommand(surface, "C", 0);
     draw.DrawMacro(surface, "R20 F3 BH3 G3");
     printText(surface, 5, 1, kBlue, "( H(t)で計算 )");
-    printText(surface, 10, 11, kBlue, "F(t)[%]");
+    printText(surface, 10, 11, kBlue, paper.probabilityCaption);
     MoveTo(surface, 24, area.top + 30);
     draw.DrawCommand(surface, "C", 0);
     draw.DrawMacro(surface, "U20 G3 BE3 H3");
 
-    // Points at (t - gamma, F).
-    WeibullParameters parameters = analysis.parameters;
-    const float gamma = parameters.gamma;
+    // The points at their plotted times (t - gamma on the Weibull paper).
+    PaperParameters parameters = analysis.parameters;
     std::vector<ScreenPoint> points;
     std::vector<float> ordinates;
     points.reserve(ranked.points.size());
     ordinates.reserve(ranked.points.size());
     for (const PlotPoint& p : ranked.points) {
-        const float y = float(weibullOrdinate(p.F));
+        const float y = float(paper.ordinate(p.F));
         ordinates.push_back(y);
-        points.push_back({axis->xOf(double(p.time - gamma)), scale.yOfOrdinate(y)});
+        points.push_back({axes->xOf(paper.plottedTime(p.time, parameters)), scale.yOfOrdinate(y)});
     }
     drawPoints(surface, area, points);
 
@@ -223,12 +214,7 @@ void drawWeibullPaper(DrawingSurface& surface, DrawInterpreter& draw,
     ScreenLine line;
     if (!analysis.fitted) {
         line = clipScreenLine(state.eyeFitA, state.eyeFitB, area);
-        const EyeFitEstimate estimate = eyeFitEstimate(line, *axis, scale);
-        parameters.m = estimate.m;
-        parameters.eta = estimate.eta;
-        const Moments moments = weibullMoments(estimate.m, estimate.eta, gamma);
-        parameters.mu = moments.mu;
-        parameters.sigma = moments.sigma;
+        parameters = paper.parametersOfLine(line, *axes, parameters);
     } else if (const auto fitted = fitScreenLine(points, ordinates, scale,
                                                  settings.weighting == Weighting::Weighted)) {
         line = *fitted;
@@ -237,9 +223,8 @@ void drawWeibullPaper(DrawingSurface& surface, DrawInterpreter& draw,
     drawScreenLine(surface, line, kBlack);
 
     if (state.reference.requested) {
-        if (const auto segment =
-                weibullReferenceSegment(state.reference.m, state.reference.eta, settings.xMin,
-                                        settings.xMax, *axis, scale)) {
+        if (const auto segment = referenceLineSegment(paper.reference, state.reference.values,
+                                                      settings.xMin, settings.xMax, *axes)) {
             surface.line(segment->x1, segment->y1, segment->x2, segment->y2, PaletteColor(4));
         }
         state.reference.requested = false;
@@ -249,47 +234,20 @@ void drawWeibullPaper(DrawingSurface& surface, DrawInterpreter& draw,
         drawConfidenceBand(surface, *analysis.band, points, line, scale);
     }
 
-    drawResultPanel(surface, settings.labelPosition, parameters);
+    paper.drawPanel(surface, settings.labelPosition, parameters);
 
     state.current = parameters;
     state.paper.valid = true;
-    state.paper.axis = *axis;
-    state.paper.scale = scale;
+    state.paper.axes = *axes;
     state.paper.points = std::move(points);
     state.paper.line = line;
 }
 
-void drawResultPanel(DrawingSurface& surface, LabelPosition position, const WeibullParameters& p) {
-    if (position == LabelPosition::Hidden) {
-        return;
-    }
-    const int u = position == LabelPosition::BottomRight ? 1 : 0;
-    const int v = position == LabelPosition::BottomRight ? 17 : 0;
-    surface.setFillColor(kWhite);
-    surface.setFillStyle(FillStyle::Solid);
-    surface.line(92 + 208 * u, 16 * (2 + v), 362 + 208 * u, 16 * (4 + v), kMagenta, LineMode::Box);
-    SetDrawColor(surface, 5);
-    auto at = [&](int row, int column, const std::string& text) {
-        Locate(surface, row, column);
-        surface.print(text, true);
-    };
-    at(3 + v, 13 + 26 * u, labelled("m=", p.m, "#0.000"));
-    at(3 + v, 22 + 26 * u, labelled("η=", p.eta, "0.000E+#0"));
-    at(3 + v, 34 + 26 * u, labelled("γ=", p.gamma, "0.000E+#0"));
-    at(4 + v, 13 + 26 * u, labelled("r=", p.r, "#0.000"));
-    // The hat over the symbol of each estimate.
-    at(4 + v, 22 + 26 * u, " ＾");
-    at(4 + v, 22 + 26 * u, labelled("μ=", p.mu, "0.000E+#0"));
-    at(4 + v, 34 + 26 * u, " ＾");
-    at(4 + v, 34 + 26 * u, labelled("σ=", p.sigma, "0.000E+#0"));
-    SetDrawColor(surface, 7);
-}
-
-bool nextDataPage(WeibullChartState& state) {
+bool nextDataPage(ChartState& state) {
     return state.morePages;
 }
 
-bool previousDataPage(WeibullChartState& state) {
+bool previousDataPage(ChartState& state) {
     if (state.pageStart <= 16) {
         return false;
     }
@@ -297,13 +255,13 @@ bool previousDataPage(WeibullChartState& state) {
     return true;
 }
 
-void toggleDataScale(WeibullChartState& state) {
+void toggleDataScale(ChartState& state) {
     state.dataScale = state.dataScale == DataChartScale::Logarithmic ? DataChartScale::Linear
                                                                      : DataChartScale::Logarithmic;
     state.pageStart = 0;
 }
 
-AnalysisError switchToPaper(WeibullChartState& state, int recordCount) {
+AnalysisError switchToPaper(ChartState& state, int recordCount) {
     if (recordCount < 2) {
         ER_MES(AnalysisError::InsufficientData, state);
         return AnalysisError::InsufficientData;
@@ -312,7 +270,7 @@ AnalysisError switchToPaper(WeibullChartState& state, int recordCount) {
     return AnalysisError::None;
 }
 
-void switchToDataChart(WeibullChartState& state) {
+void switchToDataChart(ChartState& state) {
     state.kind = ChartKind::DataChart;
     state.dataScale = DataChartScale::Logarithmic;
     state.pageStart = 0;
@@ -328,17 +286,6 @@ std::array<std::string_view, 7> mainButtonCaptions(ChartKind kind) {
 
 std::array<std::string_view, 5> eyeFitButtonCaptions() {
     return {"左移動(←)", "左回転(↑)", "右回転(↓)", "右移動(→)", "復帰(CR)"};
-}
-
-EyeFitEstimate eyeFitEstimate(const ScreenLine& line, const LogTimeAxis& axis,
-                              const ProbabilityScale& scale) {
-    EyeFitEstimate e;
-    const double b = line.b;
-    e.m = float(b * axis.pixelsPerDecade() / (scale.q * std::numbers::ln10));
-    // Height (above the bottom edge) of the ordinate 0, where F = 1 - 1/e.
-    const double zeroHeight = scale.area.height - scale.yTop * scale.q;
-    e.eta = float(axis.timeAt((zeroHeight - double(line.a)) / b));
-    return e;
 }
 
 void applyEyeFitMove(float& a, float& b, EyeFitMove move, float k, double middle) {
@@ -360,20 +307,20 @@ void applyEyeFitMove(float& a, float& b, EyeFitMove move, float k, double middle
     }
 }
 
-void startEyeFit(DrawingSurface& surface, const AnalysisSettings& settings,
-                 WeibullChartState& state) {
+void startEyeFit(DrawingSurface& surface, const PaperDescription& paper,
+                 const AnalysisSettings& settings, ChartState& state) {
     if (!state.paper.valid) {
         return;
     }
     // Menoko_INI: the line drawn last becomes the eye-fitted line.
     state.eyeFitA = state.paper.line.a;
     state.eyeFitB = state.paper.line.b;
-    Menoko_SUB(surface, state);
-    moveEyeFit(surface, settings, state, state.lastEyeFitMove);
+    Menoko_SUB(surface, paper, state);
+    moveEyeFit(surface, paper, settings, state, state.lastEyeFitMove);
 }
 
-void moveEyeFit(DrawingSurface& surface, const AnalysisSettings& settings, WeibullChartState& state,
-                EyeFitMove move) {
+void moveEyeFit(DrawingSurface& surface, const PaperDescription& paper,
+                const AnalysisSettings& settings, ChartState& state, EyeFitMove move) {
     if (!state.paper.valid) {
         return;
     }
@@ -381,78 +328,94 @@ void moveEyeFit(DrawingSurface& surface, const AnalysisSettings& settings, Weibu
                     state.eyeFitMiddle);
     state.lastEyeFitMove = move;
     state.eyeFitActive = true;
-    const PlotArea& area = state.paper.scale.area;
+    const PlotArea& area = state.paper.axes.area();
     surface.setDrawStyle(DrawStyle::Solid);
     drawScreenLine(surface, clipScreenLine(state.eyeFitA, state.eyeFitB, area), kBlack);
     // Grid, band and old lines vanish inside the frame.
     surface.line(area.left + 1, area.top + 1, area.right() - 1, area.bottom() - 1,
                  surface.backColor(), LineMode::FilledBox);
-    Menoko_SUB(surface, state);
-    drawResultPanel(surface, settings.labelPosition, state.current);
+    Menoko_SUB(surface, paper, state);
+    paper.drawPanel(surface, settings.labelPosition, state.current);
 }
 
-void releaseEyeFit(WeibullChartState& state) {
+void releaseEyeFit(ChartState& state) {
     state.eyeFitActive = false;
 }
 
-std::optional<std::string_view> checkPositiveInput(std::string_view text) {
+InputError checkPositiveInput(std::string_view text) {
     const double value = readLeadingNumber(text);
     if (value <= 0.0) {
-        return kNotPositiveError;
+        return InputError::NotPositive;
     }
-    if (!toFloat32(value)) {
-        return analysisErrorText(AnalysisError::InvalidData);
-    }
-    return std::nullopt;
+    return checkSinglePrecisionInput(text);
 }
 
-std::optional<std::string_view> setMovementCoefficient(WeibullChartState& state,
-                                                       std::string_view text) {
-    if (const auto message = checkPositiveInput(text)) {
-        return message;
+InputError checkSinglePrecisionInput(std::string_view text) {
+    return toFloat32(readLeadingNumber(text)) ? InputError::None
+                                              : InputError::BeyondSinglePrecision;
+}
+
+InputError setMovementCoefficient(ChartState& state, std::string_view text) {
+    const InputError error = checkPositiveInput(text);
+    if (error == InputError::None) {
+        state.movementCoefficient = float(readLeadingNumber(text));
     }
-    state.movementCoefficient = float(readLeadingNumber(text));
-    return std::nullopt;
+    return error;
 }
 
-std::optional<Segment> weibullReferenceSegment(float m, float eta, float xMin, float xMax,
-                                               const LogTimeAxis& axis,
-                                               const ProbabilityScale& scale) {
-    if (!(m > 0.0F && eta > 0.0F) || !std::isfinite(m) || !std::isfinite(eta)) {
-        return std::nullopt;
-    }
-    const Weibull distribution{m, eta};
-    return referenceSegment([&](double t) { return cdf(distribution, t); },
-                            [&](double p) { return quantile(distribution, p); }, xMin, xMax,
-                            [&](double t) { return axis.xOf(t); }, scale);
+std::optional<Segment> referenceLineSegment(const ReferenceLineForm& form,
+                                            const std::array<float, 2>& values, float xMin,
+                                            float xMax, const PaperAxes& axes) {
+    // Values that give no distribution make F not a number: no end can be placed.
+    return referenceSegment([&](double t) { return form.cdf(t, values); },
+                            [&](double p) { return form.timeAt(p, values); }, xMin, xMax,
+                            [&](double t) { return axes.xOf(t); }, axes.scale);
 }
 
-ReferenceDialogFields referenceDialogFields(float m, float eta) {
-    return {shortNumber(m), shortNumber(eta)};
+std::array<std::string, 2> referenceDialogFields(const std::array<float, 2>& values) {
+    return {shortNumber(values[0]), shortNumber(values[1])};
 }
 
-ReferenceDialogResult acceptReferenceLine(std::string_view mText, std::string_view etaText,
-                                          WeibullChartState& state) {
+ReferenceDialogResult acceptReferenceLine(const ReferenceLineForm& form,
+                                          const std::array<std::string_view, 2>& texts,
+                                          ChartState& state) {
     ReferenceDialogResult result;
-    if (const auto message = checkPositiveInput(mText)) {
-        result.message = *message;
-        result.focus = ReferenceField::M;
-        return result;
-    }
-    if (const auto message = checkPositiveInput(etaText)) {
-        result.message = *message;
-        result.focus = ReferenceField::Eta;
-        return result;
+    for (int field = 0; field < 2; ++field) {
+        const std::string_view text = texts[std::size_t(field)];
+        result.error = form.positiveOnly ? checkPositiveInput(text) : checkSinglePrecisionInput(text);
+        if (!result.ok()) {
+            result.field = field;
+            return result;
+        }
     }
     state.reference.requested = true;
-    state.reference.m = float(readLeadingNumber(mText));
-    state.reference.eta = float(readLeadingNumber(etaText));
-    result.ok = true;
+    for (std::size_t field = 0; field < 2; ++field) {
+        state.reference.values[field] = float(readLeadingNumber(texts[field]));
+    }
     return result;
 }
 
-void cancelReferenceLine(WeibullChartState& state) {
+void cancelReferenceLine(ChartState& state) {
     state.reference.requested = false;
+}
+
+InputError checkPercentInput(std::string_view text) {
+    const double p = readLeadingNumber(text);
+    return p > 0.0 && p < 100.0 ? InputError::None : InputError::PercentRange;
+}
+
+PercentPointResult percentPointResult(std::string_view text, std::string_view unit,
+                                      const PaperDescription& paper,
+                                      const PaperParameters& parameters) {
+    PercentPointResult result;
+    result.error = checkPercentInput(text);
+    if (!result.ok()) {
+        return result;
+    }
+    // The typed percentage is a single-precision value, as the dialog's other numbers.
+    result.time = paper.percentPoint(double(float(readLeadingNumber(text))), parameters);
+    result.text = "t[" + std::string(unit) + "]=" + shortNumber(result.time);
+    return result;
 }
 
 }  // namespace zavi

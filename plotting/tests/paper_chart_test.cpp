@@ -1,4 +1,4 @@
-#include "plotting/core/weibull_chart.h"
+#include "plotting/core/paper_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "common/core/number_text.h"
 #include "common/core/palette.h"
 #include "common/tests/reference_distributions.h"
+#include "plotting/core/weibull_paper.h"
 #include "plotting/tests/recorded_ops.h"
 
 namespace zavi {
@@ -37,7 +38,15 @@ class ChartTest : public ::testing::Test {
 
     AnalysisError redraw() {
         surface.clear();
-        return drawWeibullChart(surface, draw, settings, data, state);
+        return drawChart(surface, draw, weibullPaper(), settings, data, state);
+    }
+
+    // The Weibull parameters in effect.
+    WeibullParameters current() const { return weibullParameters(state.current); }
+
+    // "表示" in the Weibull paper's reference-line dialog.
+    ReferenceDialogResult accept(std::string_view m, std::string_view eta) {
+        return acceptReferenceLine(weibullPaper().reference, {m, eta}, state);
     }
 
     // Every coordinate of every operation is finite.
@@ -53,7 +62,7 @@ class ChartTest : public ::testing::Test {
     DrawInterpreter draw;
     AnalysisSettings settings = AnalysisSettings::weibullDefaults();
     ReliabilityDataSet data;
-    WeibullChartState state;
+    ChartState state;
 };
 
 const std::vector<float> kSixTimes{16, 34, 53, 75, 93, 120};
@@ -130,7 +139,7 @@ TEST_F(ChartTest, PointsFittedLineAndBand) {
 
     // The line in screen units is the line of the fit: it passes through eta at F = 1 - 1/e
     // and rises by m units of ordinate per unit of ln t.
-    const WeibullParameters& fit = state.current;
+    const WeibullParameters fit = current();
     EXPECT_NEAR(fit.m, 1.4429, 1e-4);
     EXPECT_NEAR(fit.eta, 76.08, 1e-2);
     const auto black = opsOfKind(surface, Kind::Line, kBlack);
@@ -179,7 +188,7 @@ TEST_F(ChartTest, ResultPanelAtBothPositions) {
     EXPECT_EQ(boxes[0].fillColor, kWhite);
     EXPECT_EQ(boxes[0].fillStyle, FillStyle::Solid);
 
-    const WeibullParameters& p = state.current;
+    const WeibullParameters p = current();
     const double g1 = std::tgamma(1 + 1.0 / p.m);
     const double mu = p.eta * g1;
     const double sigma = p.eta * std::sqrt(std::tgamma(1 + 2.0 / p.m) - g1 * g1);
@@ -238,7 +247,7 @@ TEST_F(ChartTest, NoBandAtALevelOf100OrForCensoredData) {
 
 TEST_F(ChartTest, ReferenceLineIsDrawnOnceAndOnlyWhenItCrossesThePaper) {
     setTimes(kSixTimes);
-    ASSERT_TRUE(acceptReferenceLine("2", "100", state).ok);
+    ASSERT_TRUE(accept("2", "100").ok());
     ASSERT_EQ(redraw(), AnalysisError::None);
     const auto lines = opsOfKind(surface, Kind::Line, PaletteColor(4));
     ASSERT_EQ(lines.size(), 1u);
@@ -252,29 +261,29 @@ TEST_F(ChartTest, ReferenceLineIsDrawnOnceAndOnlyWhenItCrossesThePaper) {
     EXPECT_TRUE(opsOfKind(surface, Kind::Line, PaletteColor(4)).empty());
 
     // Below 0.1 % at 0.1 and reaching it only beyond 500: no line.
-    ASSERT_TRUE(acceptReferenceLine("2", "1e6", state).ok);
+    ASSERT_TRUE(accept("2", "1e6").ok());
     ASSERT_EQ(redraw(), AnalysisError::None);
     EXPECT_TRUE(opsOfKind(surface, Kind::Line, PaletteColor(4)).empty());
     EXPECT_FALSE(state.reference.requested);
 }
 
 TEST_F(ChartTest, ReferenceDialogChecks) {
-    const ReferenceDialogFields fields = referenceDialogFields(1.442875F, 76.08F);
-    EXPECT_EQ(fields.m, " 1.442875");
-    EXPECT_EQ(fields.eta, " 76.08");
-    ReferenceDialogResult r = acceptReferenceLine("0", "100", state);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "０以下は指定できません");
-    EXPECT_EQ(r.focus, ReferenceField::M);
-    r = acceptReferenceLine("2", "-1", state);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.focus, ReferenceField::Eta);
-    r = acceptReferenceLine("2", "1e39", state);
-    EXPECT_EQ(r.message, "入力データが不正です。");
+    const auto fields = referenceDialogFields({1.442875F, 76.08F});
+    EXPECT_EQ(fields[0], " 1.442875");
+    EXPECT_EQ(fields[1], " 76.08");
+    ReferenceDialogResult r = accept("0", "100");
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(inputErrorText(r.error), "０以下は指定できません");
+    EXPECT_EQ(r.field, 0);
+    r = accept("2", "-1");
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.field, 1);
+    r = accept("2", "1e39");
+    EXPECT_EQ(inputErrorText(r.error), "入力データが不正です。");
     EXPECT_FALSE(state.reference.requested);
-    ASSERT_TRUE(acceptReferenceLine("2.5", "300", state).ok);
-    EXPECT_EQ(state.reference.m, 2.5F);
-    EXPECT_EQ(state.reference.eta, 300.0F);
+    ASSERT_TRUE(accept("2.5", "300").ok());
+    EXPECT_EQ(state.reference.values[0], 2.5F);
+    EXPECT_EQ(state.reference.values[1], 300.0F);
     cancelReferenceLine(state);
     EXPECT_FALSE(state.reference.requested);
 }
@@ -311,7 +320,7 @@ TEST_F(ChartTest, AnalysisErrorsDrawNothingAndResetTheLines) {
     setTimes({10, 20, 30});
     EXPECT_EQ(redraw(), AnalysisError::InvalidGamma);
     state.eyeFitActive = true;
-    EXPECT_EQ(ER_MES(AnalysisError::InvalidGamma, state), "γの設定が間違っています。");
+    ER_MES(AnalysisError::InvalidGamma, state);
     EXPECT_FALSE(state.eyeFitActive);
 }
 
@@ -323,7 +332,7 @@ TEST_F(ChartTest, AnEyeFitAfterAFailedRedrawDrawsNothing) {
     ASSERT_EQ(redraw(), AnalysisError::InvalidGamma);
     EXPECT_FALSE(state.paper.valid);
     // The surface shows nothing of the last paper, so the eye-fit has nothing to start from.
-    startEyeFit(surface, settings, state);
+    startEyeFit(surface, weibullPaper(), settings, state);
     EXPECT_EQ(surface.operations().size(), 1u);
     EXPECT_FALSE(state.eyeFitActive);
     state.kind = ChartKind::DataChart;
@@ -335,15 +344,15 @@ TEST_F(ChartTest, AnEyeFitAfterAFailedRedrawDrawsNothing) {
 TEST_F(ChartTest, EyeFitStartsFromTheFittedLineAndTurnsAboutItsMiddle) {
     setTimes(kSixTimes);
     ASSERT_EQ(redraw(), AnalysisError::None);
-    const WeibullParameters fitted = state.current;
+    const WeibullParameters fitted = current();
     const ScreenLine fittedLine = state.paper.line;
     // The drawn line read as an eye-fitted one gives the fit's parameters back.
-    const EyeFitEstimate estimate = eyeFitEstimate(fittedLine, state.paper.axis, state.paper.scale);
+    const EyeFitEstimate estimate = eyeFitEstimate(fittedLine, *state.paper.axes.logarithmic, state.paper.axes.scale);
     EXPECT_NEAR(estimate.m, fitted.m, 1e-3);
     EXPECT_NEAR(estimate.eta, fitted.eta, 1e-3 * fitted.eta);
 
     const std::size_t before = surface.operations().size();
-    startEyeFit(surface, settings, state);
+    startEyeFit(surface, weibullPaper(), settings, state);
     EXPECT_TRUE(state.eyeFitActive);
     EXPECT_FLOAT_EQ(state.eyeFitA, fittedLine.a + 1.0F);  // one move to the left, k = 1
     EXPECT_EQ(state.eyeFitB, fittedLine.b);
@@ -365,29 +374,29 @@ TEST_F(ChartTest, EyeFitStartsFromTheFittedLineAndTurnsAboutItsMiddle) {
     EXPECT_EQ(fills, 1);
     EXPECT_EQ(green, 2);  // Menoko_INI's line and the moved one
     // Moving a line to the left lowers its time at 63.2 %: eta falls, m stays.
-    EXPECT_LT(state.current.eta, fitted.eta);
-    EXPECT_NEAR(state.current.m, fitted.m, 1e-3);
-    EXPECT_EQ(state.current.r, fitted.r);
+    EXPECT_LT(current().eta, fitted.eta);
+    EXPECT_NEAR(current().m, fitted.m, 1e-3);
+    EXPECT_EQ(current().r, fitted.r);
 
     // A turn keeps the line's middle point where it was.
     const double middle = state.eyeFitMiddle;
     const double heightBefore = state.eyeFitA + state.eyeFitB * middle;
-    moveEyeFit(surface, settings, state, EyeFitMove::RotateLeft);
+    moveEyeFit(surface, weibullPaper(), settings, state, EyeFitMove::RotateLeft);
     EXPECT_NEAR(state.eyeFitA + state.eyeFitB * middle, heightBefore, 1e-3);
     EXPECT_NEAR(state.eyeFitB, fittedLine.b + 0.01F, 1e-6);
-    EXPECT_GT(state.current.m, fitted.m);
+    EXPECT_GT(current().m, fitted.m);
     EXPECT_EQ(state.lastEyeFitMove, EyeFitMove::RotateLeft);
 
     // "復帰": the paper again with the eye-fitted line as its black line and its m.
-    const float eyeM = state.current.m;
+    const float eyeM = current().m;
     ASSERT_EQ(redraw(), AnalysisError::None);
-    EXPECT_NEAR(state.current.m, eyeM, 1e-5);
-    EXPECT_EQ(state.current.r, fitted.r);
+    EXPECT_NEAR(current().m, eyeM, 1e-5);
+    EXPECT_EQ(current().r, fitted.r);
     EXPECT_FALSE(textsEqual(surface, "m=" + formatPicture(eyeM, "#0.000")).empty());
     // "めのこ線解除": a fresh fit.
     releaseEyeFit(state);
     ASSERT_EQ(redraw(), AnalysisError::None);
-    EXPECT_EQ(state.current.m, fitted.m);
+    EXPECT_EQ(current().m, fitted.m);
 }
 
 TEST_F(ChartTest, FlatEyeFittedLinesWithABandFinishAndDrawNothingInfinite) {
@@ -459,11 +468,11 @@ TEST_F(ChartTest, BandDotsStepByWholeUnitsAndSkipFarPoints) {
 }
 
 TEST_F(ChartTest, MovementCoefficient) {
-    EXPECT_EQ(setMovementCoefficient(state, "0"), "０以下は指定できません");
-    EXPECT_EQ(setMovementCoefficient(state, "-2"), "０以下は指定できません");
-    EXPECT_EQ(setMovementCoefficient(state, "1e40"), "入力データが不正です。");
+    EXPECT_EQ(inputErrorText(setMovementCoefficient(state, "0")), "０以下は指定できません");
+    EXPECT_EQ(inputErrorText(setMovementCoefficient(state, "-2")), "０以下は指定できません");
+    EXPECT_EQ(inputErrorText(setMovementCoefficient(state, "1e40")), "入力データが不正です。");
     EXPECT_EQ(state.movementCoefficient, 1.0F);
-    EXPECT_FALSE(setMovementCoefficient(state, "2.5").has_value());
+    EXPECT_EQ(setMovementCoefficient(state, "2.5"), InputError::None);
     EXPECT_EQ(state.movementCoefficient, 2.5F);
     openChartWindow(state, ChartKind::ProbabilityPaper, DataChartScale::Linear);
     EXPECT_EQ(state.movementCoefficient, 1.0F);
@@ -609,7 +618,7 @@ TEST_F(DataChartTest, LinearScaleAndUnusableTimes) {
 }
 
 TEST(ChartButtons, SwitchingKindsAndCaptions) {
-    WeibullChartState state;
+    ChartState state;
     state.eyeFitActive = true;
     EXPECT_EQ(switchToPaper(state, 1), AnalysisError::InsufficientData);
     EXPECT_EQ(state.kind, ChartKind::DataChart);

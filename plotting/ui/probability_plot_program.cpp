@@ -1,4 +1,4 @@
-#include "plotting/ui/weibull_program.h"
+#include "plotting/ui/probability_plot_program.h"
 
 #include "common/ui/qt_font_metrics.h"
 #include "common/ui/widget_helpers.h"
@@ -11,40 +11,26 @@
 
 namespace zavi {
 
-const PlotProgramDescription& weibullPlotDescription() {
-    static const PlotProgramDescription description{
-        "ZAVI0801",
-        "【ワイブル確率プロット　パラメータ一覧】",
-        "◇◇◇ ワイブル確率プロット ◇◇◇",
-        "*【F. 9】 --- ワイブル確率プロット",
-        AnalysisSettings::weibullDefaults(),
-        CountWidth::Bits16,
-        kChapterMenuMaximumDsize,
-    };
-    return description;
+DataEditorTexts editorTexts(const PaperDescription& paper) {
+    return analysisEditorTexts(paper.caption, paper.editorBanner, paper.functionKey9);
 }
 
-DataEditorTexts editorTexts(const PlotProgramDescription& description) {
-    return analysisEditorTexts(description.caption, description.editorBanner,
-                               description.functionKey9);
-}
-
-WeibullProgram::WeibullProgram(ProgramContext& context, const PlotProgramDescription& description,
-                               QObject* parent)
+ProbabilityPlotProgram::ProbabilityPlotProgram(ProgramContext& context,
+                                               const PaperDescription& paper, QObject* parent)
     : QObject(parent),
       context_(context),
-      description_(description),
-      settings_(description.defaults),
-      workbench_(readDsize(context_.settings(), description.dsizeLimit)) {
-    workbench_.data.countWidth = description_.countWidth;
+      paper_(paper),
+      settings_(paper.defaults),
+      workbench_(readDsize(context_.settings(), paper.dsizeLimit)) {
+    workbench_.data.countWidth = paper_.countWidth;
     workbench_.title = settings_.title;
     applyToDataSet(settings_, workbench_.data);
     setChartScale(context_.surface());
 
     settingsWindow_ =
-        std::make_unique<SettingsWindow>(description_, settings_, context_.messages());
+        std::make_unique<SettingsWindow>(paper_, settings_, context_.messages());
     connect(settingsWindow_.get(), &SettingsWindow::confirmed, this,
-            &WeibullProgram::settingsConfirmed);
+            &ProbabilityPlotProgram::settingsConfirmed);
     connect(settingsWindow_.get(), &SettingsWindow::closedByUser, this, [this] {
         if (context_.endFlag()) {
             end();
@@ -52,31 +38,31 @@ WeibullProgram::WeibullProgram(ProgramContext& context, const PlotProgramDescrip
     });
 
     editor_ =
-        std::make_unique<DataEditorWindow>(context_, editorTexts(description_), workbench_, *this);
+        std::make_unique<DataEditorWindow>(context_, editorTexts(paper_), workbench_, *this);
 }
 
-WeibullProgram::~WeibullProgram() {
+ProbabilityPlotProgram::~ProbabilityPlotProgram() {
     if (chartWindow_) {
         QObject::disconnect(chartWindow_, nullptr, this, nullptr);
         delete chartWindow_;
     }
 }
 
-WeibullChartWindow* WeibullProgram::chartWindow() const {
+ChartWindow* ProbabilityPlotProgram::chartWindow() const {
     return chartWindow_;
 }
 
-QString WeibullProgram::caption() const {
-    return toQString(description_.caption);
+QString ProbabilityPlotProgram::caption() const {
+    return toQString(paper_.caption);
 }
 
-void WeibullProgram::start() {
+void ProbabilityPlotProgram::start() {
     // Closing the settings screen without "設定完了" ends the program.
     context_.setEndFlag();
     settingsWindow_->showSettings();
 }
 
-void WeibullProgram::settingsConfirmed(bool normalizeData) {
+void ProbabilityPlotProgram::settingsConfirmed(bool normalizeData) {
     context_.setEndFlag(false);
     applyToDataSet(settings_, workbench_.data);
     workbench_.title = settings_.title;
@@ -86,7 +72,7 @@ void WeibullProgram::settingsConfirmed(bool normalizeData) {
     editor_->openEditor();
 }
 
-void WeibullProgram::functionKey8(DataEditorWindow& editor) {
+void ProbabilityPlotProgram::functionKey8(DataEditorWindow& editor) {
     if (!editor.readGridIntoDataSet()) {
         return;
     }
@@ -99,7 +85,7 @@ void WeibullProgram::functionKey8(DataEditorWindow& editor) {
     });
 }
 
-void WeibullProgram::functionKey9(DataEditorWindow& editor) {
+void ProbabilityPlotProgram::functionKey9(DataEditorWindow& editor) {
     if (!editor.readGridIntoDataSet()) {
         return;
     }
@@ -110,7 +96,7 @@ void WeibullProgram::functionKey9(DataEditorWindow& editor) {
     openChart(ChartKind::ProbabilityPaper, chartState_.dataScale);
 }
 
-void WeibullProgram::openChart(ChartKind kind, DataChartScale scale) {
+void ProbabilityPlotProgram::openChart(ChartKind kind, DataChartScale scale) {
     if (chartWindow_) {
         return;
     }
@@ -118,16 +104,16 @@ void WeibullProgram::openChart(ChartKind kind, DataChartScale scale) {
     chartRecords_.assign(records.begin(), records.end());
     editor_->hide();
     openChartWindow(chartState_, kind, scale);
-    chartWindow_ = new WeibullChartWindow(*this);
-    connect(chartWindow_, &WeibullChartWindow::closed, this, &WeibullProgram::chartClosed);
+    chartWindow_ = new ChartWindow(*this);
+    connect(chartWindow_, &ChartWindow::closed, this, &ProbabilityPlotProgram::chartClosed);
     chartWindow_->showChart();
 }
 
-void WeibullProgram::restoreChartData() {
+void ProbabilityPlotProgram::restoreChartData() {
     workbench_.data.assign(chartRecords_);
 }
 
-void WeibullProgram::chartClosed() {
+void ProbabilityPlotProgram::chartClosed() {
     chartWindow_ = nullptr;
     if (context_.endFlag()) {
         end();
@@ -138,7 +124,7 @@ void WeibullProgram::chartClosed() {
     editor_->showAgain();
 }
 
-void WeibullProgram::editorReturned(DataEditorWindow&) {
+void ProbabilityPlotProgram::editorReturned(DataEditorWindow&) {
     if (context_.hasEnded()) {
         return;
     }
@@ -148,11 +134,11 @@ void WeibullProgram::editorReturned(DataEditorWindow&) {
     settingsWindow_->showSettings();
 }
 
-void WeibullProgram::editorEnded(DataEditorWindow&) {
+void ProbabilityPlotProgram::editorEnded(DataEditorWindow&) {
     end();
 }
 
-void WeibullProgram::end() {
+void ProbabilityPlotProgram::end() {
     if (context_.hasEnded()) {
         return;
     }

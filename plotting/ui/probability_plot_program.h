@@ -1,6 +1,6 @@
 #pragma once
-// The program context of a probability-plot program: its settings, its data workbench, its
-// chart state, its end flag and its current drawing surface, and the order of its screens:
+// A probability-plot program (one PaperDescription) on its program context: its settings, its
+// data workbench and its chart state, and the order of its screens:
 //
 //   settings screen --"設定完了"--> data editor --F8 (after the scale question)--> data chart
 //                   <--"設定画面へ戻る"--         --F9 (three records or more)---> paper
@@ -19,7 +19,8 @@
 
 #include "common/ui/program_context.h"
 #include "plotting/core/analysis_settings.h"
-#include "plotting/core/weibull_chart.h"
+#include "plotting/core/paper_chart.h"
+#include "plotting/core/paper_description.h"
 #include "workbench/core/data_workbench.h"
 #include "workbench/ui/editor_host.h"
 
@@ -27,34 +28,20 @@ namespace zavi {
 
 class DataEditorWindow;
 class SettingsWindow;
-class WeibullChartWindow;
-
-// What one probability-plot program is made of besides the shared screens: its texts, its
-// defaults and the limits of its data.
-struct PlotProgramDescription {
-    std::string_view caption;          // every window's caption: "ZAVI0801"
-    std::string_view settingsHeading;  // "【ワイブル確率プロット　パラメータ一覧】"
-    std::string_view editorBanner;  // "◇◇◇ ワイブル確率プロット ◇◇◇"
-    std::string_view functionKey9;  // the editor's F9 label: "*【F. 9】 --- ワイブル確率プロット"
-    AnalysisSettings defaults;
-    CountWidth countWidth = CountWidth::Bits16;
-    int dsizeLimit = kChapterMenuMaximumDsize;  // the largest "Dsize" accepted
-};
-
-// ZAVI0801, the Weibull probability plot.
-const PlotProgramDescription& weibullPlotDescription();
+class ChartWindow;
 
 // The texts of the program's data editor.
-DataEditorTexts editorTexts(const PlotProgramDescription& description);
+DataEditorTexts editorTexts(const PaperDescription& paper);
 
-class WeibullProgram : public QObject, public DataEditorHost {
+class ProbabilityPlotProgram : public QObject, public DataEditorHost {
     Q_OBJECT
   public:
     // The context must outlive the program (a test passes one with scripted services).
-    explicit WeibullProgram(ProgramContext& context,
-                            const PlotProgramDescription& description = weibullPlotDescription(),
-                            QObject* parent = nullptr);
-    ~WeibullProgram() override;
+    // The context and the paper must outlive the program (a test passes a context with
+    // scripted services).
+    ProbabilityPlotProgram(ProgramContext& context, const PaperDescription& paper,
+                           QObject* parent = nullptr);
+    ~ProbabilityPlotProgram() override;
 
     // Shows the settings screen.
     void start();
@@ -72,13 +59,13 @@ class WeibullProgram : public QObject, public DataEditorHost {
     // The chart rebuilds the data set before each redraw from the records it was opened with.
     void restoreChartData();
 
-    const PlotProgramDescription& description() const { return description_; }
+    const PaperDescription& paper() const { return paper_; }
     QString caption() const;
     ProgramContext& context() const { return context_; }
     Messages& messages() const { return context_.messages(); }
     AnalysisSettings& settings() { return settings_; }
     DataWorkbench& workbench() { return workbench_; }
-    WeibullChartState& chartState() { return chartState_; }
+    ChartState& chartState() { return chartState_; }
     RecordedSurface& surface() { return context_.surface(); }
     DrawInterpreter& draw() { return context_.draw(); }
     bool endFlag() const { return context_.endFlag(); }
@@ -87,7 +74,7 @@ class WeibullProgram : public QObject, public DataEditorHost {
     SettingsWindow* settingsWindow() const { return settingsWindow_.get(); }
     DataEditorWindow* editor() const { return editor_.get(); }
     // The chart window while it is open.
-    WeibullChartWindow* chartWindow() const;
+    ChartWindow* chartWindow() const;
 
   private:
     void settingsConfirmed(bool normalizeData);
@@ -95,16 +82,16 @@ class WeibullProgram : public QObject, public DataEditorHost {
     void end();
 
     ProgramContext& context_;
-    const PlotProgramDescription& description_;
+    const PaperDescription& paper_;
     AnalysisSettings settings_;
     DataWorkbench workbench_;
-    WeibullChartState chartState_;
+    ChartState chartState_;
     std::vector<ReliabilityRecord> chartRecords_;  // the grid's records when the chart opened
 
     // The windows refer to the members above and go first.
     std::unique_ptr<SettingsWindow> settingsWindow_;
     std::unique_ptr<DataEditorWindow> editor_;
-    QPointer<WeibullChartWindow> chartWindow_;
+    QPointer<ChartWindow> chartWindow_;
 };
 
 }  // namespace zavi
