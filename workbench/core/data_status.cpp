@@ -45,4 +45,34 @@ std::string_view dataStatusMessage(DataStatus status) {
     return {};
 }
 
+std::string_view cellInputMessage(CellInputStatus status) {
+    switch (status) {
+        case CellInputStatus::Accepted:
+            return {};
+        case CellInputStatus::EmptyNotAllowed:
+            return "入力を省略できません";
+        case CellInputStatus::CountBelowOne:
+            return "1未満は指定できません";
+        case CellInputStatus::CountTooLarge:
+            return "32767を越える数値は指定できません";
+        case CellInputStatus::TimeOutOfRange:
+            return "入力データが不正です。";
+    }
+    return {};
+}
+
+std::string_view transformMessage(TransformStatus status) {
+    switch (status) {
+        case TransformStatus::Ok:
+            return {};
+        case TransformStatus::InvalidData:
+            return "入力データが不正です。変換できません。";
+        case TransformStatus::NotPositive:
+            return "変換データが０以下になります。変換できません。";
+        case TransformStatus::ZeroParameter:
+            return "０は指定できません";
+    }
+    return {};
+}
+
 }  // namespace zavi

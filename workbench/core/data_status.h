@@ -1,6 +1,6 @@
 #pragma once
-// Outcomes of the data set operations, the data file and the clipboard text, and the message
-// each one shows.
+// The workbench's statuses and the one table of their messages: the data set operations, the
+// data file and the clipboard text, the editor's cell input and the time transformations.
 
 #include <string_view>
 
@@ -40,5 +40,29 @@ enum class DataStatus {
 
 // The message shown for a status (UTF-8); empty for Ok.
 std::string_view dataStatusMessage(DataStatus status);
+
+// A value typed into a cell of the editor's grid.
+enum class CellInputStatus {
+    Accepted,
+    EmptyNotAllowed,  // empty input in the time column
+    CountBelowOne,
+    CountTooLarge,   // a count above 32767
+    TimeOutOfRange,  // a time beyond the range of a 32-bit float
+};
+
+// The warning shown for a refused input (UTF-8); empty for Accepted.
+std::string_view cellInputMessage(CellInputStatus status);
+
+// A time transformation of the editor's data.
+enum class TransformStatus {
+    Ok,
+    InvalidData,    // a time outside the transformation's domain, or a result that is not a
+                    // finite 32-bit number (exp overflow, a negative base to a fractional power)
+    NotPositive,    // with the positivity check: a result of 0 or less
+    ZeroParameter,  // A = 0 for transformations 1 to 3
+};
+
+// The message of a refusal (UTF-8); empty for Ok.
+std::string_view transformMessage(TransformStatus status);
 
 }  // namespace zavi

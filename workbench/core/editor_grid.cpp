@@ -140,22 +140,6 @@ void EditorGrid::changeForm(DataForm form) {
 
 // ---- Typing into the grid -------------------------------------------------------------------
 
-std::string_view cellInputMessage(CellInputStatus status) {
-    switch (status) {
-        case CellInputStatus::Accepted:
-            return {};
-        case CellInputStatus::EmptyNotAllowed:
-            return "入力を省略できません";
-        case CellInputStatus::CountBelowOne:
-            return "1未満は指定できません";
-        case CellInputStatus::CountTooLarge:
-            return "32767を越える数値は指定できません";
-        case CellInputStatus::TimeOutOfRange:
-            return "入力データが不正です。";
-    }
-    return {};
-}
-
 CellInput cellTextForInput(GridColumn kind, std::string_view input) {
     CellInput result;
     switch (kind) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "workbench/core/clipboard_text.h"
+#include "workbench/core/data_status.h"
 #include "workbench/core/reliability_data_set.h"
 
 namespace zavi {
@@ -83,17 +84,6 @@ class EditorGrid {
 };
 
 // ---- Typing into the grid -------------------------------------------------------------------
-
-enum class CellInputStatus {
-    Accepted,
-    EmptyNotAllowed,  // empty input in the time column
-    CountBelowOne,
-    CountTooLarge,   // a count above 32767
-    TimeOutOfRange,  // a time beyond the range of a 32-bit float
-};
-
-// The warning shown for a refused input (UTF-8); empty for Accepted.
-std::string_view cellInputMessage(CellInputStatus status);
 
 // The largest count the editor accepts.
 inline constexpr int kEditorMaxCount = 32767;

@@ -86,20 +86,6 @@ bool usesParameters(TimeTransform transform) {
            transform == TimeTransform::Power;
 }
 
-std::string_view transformMessage(TransformStatus status) {
-    switch (status) {
-        case TransformStatus::Ok:
-            return {};
-        case TransformStatus::InvalidData:
-            return "入力データが不正です。変換できません。";
-        case TransformStatus::NotPositive:
-            return "変換データが０以下になります。変換できません。";
-        case TransformStatus::ZeroParameter:
-            return "０は指定できません";
-    }
-    return {};
-}
-
 TransformResult transformTimes(TimeTransform transform, double a, double b,
                                std::span<const ReliabilityRecord> records, bool positivityCheck) {
     TransformResult result;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "workbench/core/data_status.h"
 #include "workbench/core/reliability_data_set.h"
 
 namespace zavi {
@@ -30,17 +31,6 @@ std::string_view timeTransformCaption(TimeTransform transform);
 
 // Transformations 1 to 3 take the parameters A and B.
 bool usesParameters(TimeTransform transform);
-
-enum class TransformStatus {
-    Ok,
-    InvalidData,    // a time outside the transformation's domain, or a result that is not a
-                    // finite 32-bit number (exp overflow, a negative base to a fractional power)
-    NotPositive,    // with the positivity check: a result of 0 or less
-    ZeroParameter,  // A = 0 for transformations 1 to 3
-};
-
-// The message of a refusal (UTF-8); empty for Ok.
-std::string_view transformMessage(TransformStatus status);
 
 struct TransformResult {
     TransformStatus status = TransformStatus::Ok;
