@@ -37,6 +37,8 @@ struct AnalysisSettings {
     // The start-up defaults of the Weibull plot (ZAVI0801).
     static AnalysisSettings weibullDefaults() { return {}; }
 
+    friend bool operator==(const AnalysisSettings&, const AnalysisSettings&) = default;
+
     // True when the level asks for a band: strictly between 0 and 100 (at 100 % the band has
     // no width).
     bool confidenceBandRequested() const { return confidence > 0.0F && confidence < 100.0F; }

@@ -35,38 +35,41 @@ LineFit regressXOnY(std::span<const float> x, std::span<const float> y,
     if (*lowest == *highest) {
         return fit;
     }
-    // Single-precision running sums, each addition done in double and rounded.
-    float W = 0, Sx = 0, Sy = 0, Sxx = 0, Syy = 0, Sxy = 0;
+    // The sums and products in double: single-precision running sums lose the small differences
+    // that the corrected sums are made of (a correlation above 1, false drops in the location
+    // search). The means come first so that the corrected sums need no cancellation.
+    double W = 0, Sx = 0, Sy = 0;
     for (std::size_t k = 0; k < count; ++k) {
         const double w = weighted ? double(weights[k]) : 1.0;
-        const double xk = x[k];
-        const double yk = y[k];
-        W = float(double(W) + w);
-        Sx = float(double(Sx) + w * xk);
-        Sy = float(double(Sy) + w * yk);
-        Sxx = float(double(Sxx) + w * xk * xk);
-        Syy = float(double(Syy) + w * yk * yk);
-        Sxy = float(double(Sxy) + w * xk * yk);
+        W += w;
+        Sx += w * double(x[k]);
+        Sy += w * double(y[k]);
     }
-    double qxy, qyy, qxx;
-    if (weighted) {
-        qxy = double(W) * Sxy - double(Sx) * Sy;
-        qyy = double(W) * Syy - double(Sy) * Sy;
-        qxx = double(W) * Sxx - double(Sx) * Sx;
-    } else {
-        const double K = double(count);
-        qxy = Sxy - double(Sx) * Sy / K;
-        qyy = Syy - double(Sy) * Sy / K;
-        qxx = Sxx - double(Sx) * Sx / K;
-    }
-    if (qxy == 0.0 || qxx == 0.0) {
+    if (!(W > 0.0)) {
         return fit;
     }
-    fit.slope = float(qyy / qxy);
-    fit.intercept = float((Sy - double(fit.slope) * Sx) / double(W));
-    fit.rSquared = float((qxy / qxx) / double(fit.slope));
+    const double meanX = Sx / W;
+    const double meanY = Sy / W;
+    double qxx = 0, qyy = 0, qxy = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const double w = weighted ? double(weights[k]) : 1.0;
+        const double dx = double(x[k]) - meanX;
+        const double dy = double(y[k]) - meanY;
+        qxx += w * dx * dx;
+        qyy += w * dy * dy;
+        qxy += w * dx * dy;
+    }
+    if (qxy == 0.0 || qxx == 0.0 || qyy == 0.0) {
+        return fit;
+    }
+    const double slope = qyy / qxy;
+    // r^2 = Qxy^2 / (Qxx Qyy), at most 1 (rounding could only push it just above).
+    fit.rSquaredExact = std::min(1.0, qxy * qxy / (qxx * qyy));
+    fit.slope = float(slope);
+    fit.intercept = float(meanY - slope * meanX);
+    fit.rSquared = float(fit.rSquaredExact);
     fit.ok = std::isfinite(fit.slope) && std::isfinite(fit.intercept) &&
-             std::isfinite(fit.rSquared) && fit.slope != 0.0F;
+             std::isfinite(fit.rSquaredExact) && fit.slope != 0.0F;
     return fit;
 }
 

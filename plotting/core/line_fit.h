@@ -42,6 +42,7 @@ struct LineFit {
     float slope = 0;
     float intercept = 0;
     float rSquared = 0;
+    double rSquaredExact = 0;  // r^2 before rounding, for comparisons (the location search)
 };
 
 // Least squares of x on y (the plotted times are the random variable of a probability plot,
@@ -51,8 +52,9 @@ struct LineFit {
 // K becomes the sum of the weights W:
 //   slope = (W Swyy - Swy^2) / (W Swxy - Swx Swy), r^2 = ((W Swxy - Swx Swy) / (W Swxx - Swx^2)) /
 //   slope.
-// The sums and the results are single precision. Not ok when there are fewer than two points,
-// all x are equal, a denominator is zero or a result is not finite.
+// The sums run in double (about the weighted means); the results are stored in single precision.
+// r^2 never exceeds 1. Not ok when there are fewer than two points, all x are equal, a
+// denominator is zero or a result is not finite.
 // weights: empty for the unweighted fit, else one per point.
 LineFit regressXOnY(std::span<const float> x, std::span<const float> y,
                     std::span<const float> weights = {});

@@ -76,6 +76,18 @@ void openChartWindow(ChartState& state, ChartKind kind, DataChartScale dataScale
     state.morePages = false;
 }
 
+void keepEyeFitOnlyForSameData(ChartState& state, std::span<const ReliabilityRecord> records,
+                               const AnalysisSettings& settings) {
+    const bool same = state.openedSettings == settings &&
+                      std::equal(records.begin(), records.end(), state.openedRecords.begin(),
+                                 state.openedRecords.end());
+    if (!same) {
+        releaseEyeFit(state);
+        state.openedRecords.assign(records.begin(), records.end());
+        state.openedSettings = settings;
+    }
+}
+
 AnalysisError drawChart(DrawingSurface& surface, DrawInterpreter& draw,
                         const PaperDescription& paper, const AnalysisSettings& settings,
                         ReliabilityDataSet& data, ChartState& state) {
@@ -382,7 +394,8 @@ ReferenceDialogResult acceptReferenceLine(const ReferenceLineForm& form,
     ReferenceDialogResult result;
     for (int field = 0; field < 2; ++field) {
         const std::string_view text = texts[std::size_t(field)];
-        result.error = form.positiveOnly ? checkPositiveInput(text) : checkSinglePrecisionInput(text);
+        result.error =
+            form.positiveOnly ? checkPositiveInput(text) : checkSinglePrecisionInput(text);
         if (!result.ok()) {
             result.field = field;
             return result;
@@ -412,8 +425,9 @@ PercentPointResult percentPointResult(std::string_view text, std::string_view un
     if (!result.ok()) {
         return result;
     }
-    // The typed percentage is a single-precision value, as the dialog's other numbers.
-    result.time = paper.percentPoint(double(float(readLeadingNumber(text))), parameters);
+    // The typed percentage is used as typed (in double); only the result is single precision.
+    // Rounded to single precision first, 99.9999 % would become 99.99990463 %.
+    result.time = paper.percentPoint(readLeadingNumber(text), parameters);
     result.text = "t[" + std::string(unit) + "]=" + shortNumber(result.time);
     return result;
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,7 @@ enum class DataChartScale { Logarithmic, Linear };
 enum class EyeFitMove : int { Left = 0, RotateLeft = 1, RotateRight = 2, Right = 3 };
 
 struct ReferenceLineRequest {
-    bool requested = false;  // drawn by the next redraw of the paper, which clears it
+    bool requested = false;         // drawn by the next redraw of the paper, which clears it
     std::array<float, 2> values{};  // the two values of the dialog (kept for its next opening)
 };
 
@@ -61,6 +62,11 @@ struct ChartState {
     ReferenceLineRequest reference;
     PaperParameters current;  // the parameters in effect (fitted or eye-fitted)
     PaperView paper;
+
+    // The records and settings the chart was last opened on (the eye-fitted line belongs to
+    // them).
+    std::vector<ReliabilityRecord> openedRecords;
+    std::optional<AnalysisSettings> openedSettings;
 };
 
 // ER_MES: after an analysis error (whose message analysisErrorText gives) the chart state drops
@@ -71,6 +77,11 @@ void ER_MES(AnalysisError code, ChartState& state);
 // scale dialog, F9 the paper (the scale stays). The movement coefficient becomes 1 and the data
 // chart starts at its first page.
 void openChartWindow(ChartState& state, ChartKind kind, DataChartScale dataScale);
+
+// The chart opens on these records and settings: an eye-fitted line fitted to others is
+// dropped (the paper then fits again); on the same ones it stays, as the program's state.
+void keepEyeFitOnlyForSameData(ChartState& state, std::span<const ReliabilityRecord> records,
+                               const AnalysisSettings& settings);
 
 // The chart routine: redraws the current chart kind (on a cleared surface). The paper analyses
 // the data set first (the description's analysis: prepareAndRank and the fit, in place); on an

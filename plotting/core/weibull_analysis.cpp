@@ -48,8 +48,9 @@ class WeibullFitter {
         f.m = line.slope;
         f.a = line.intercept;
         f.rSquared = line.rSquared;
+        f.rSquaredExact = line.rSquaredExact;
         f.eta = float(std::exp(-double(f.a) / double(f.m)));
-        f.r = float(std::sqrt(double(f.rSquared)));
+        f.r = float(std::sqrt(line.rSquaredExact));
         f.ok = f.m > 0.0F && std::isfinite(f.eta) && f.eta > 0.0F && std::isfinite(f.r);
         return f;
     }
@@ -64,29 +65,34 @@ WeibullFit fitLine(std::span<const PlotPoint> points, float gamma, Weighting wei
     return WeibullFitter(points, weighting).fit(gamma);
 }
 
-std::optional<float> searchLocation(float lower, float upper,
-                                    const std::function<std::optional<float>(float)>& rSquaredAt) {
-    float step = float((double(upper) - double(lower)) / 10.0 * 0.999999);
-    float best = 0.0F;
+std::optional<float> searchLocation(double lower, double upper,
+                                    const std::function<std::optional<double>(float)>& rSquaredAt) {
+    double step = (upper - lower) / 10.0 * 0.999999;
+    double best = 0.0;
     std::optional<float> bestGamma;
     for (int pass = 1; pass <= 4; ++pass) {
         bool dropped = false;
-        float gamma = lower;
-        while (gamma <= upper) {
-            const std::optional<float> r2 = rSquaredAt(gamma);
+        // The grid lower + i step, i = 0..10: computed afresh for every point (a running sum
+        // drifts past upper and loses the last point). The last point of a narrowed pass is
+        // the drop's gamma itself; rounding must not push it out.
+        for (int i = 0; i <= 10; ++i) {
+            double g = lower + double(i) * step;
+            if (g > upper) {
+                if (i < 10) {
+                    break;
+                }
+                g = upper;
+            }
+            const float gamma = float(g);
+            const std::optional<double> r2 = rSquaredAt(gamma);
             if (r2 && *r2 >= best) {
                 best = *r2;
                 bestGamma = gamma;
-                const float next = gamma + step;
-                if (!(next > gamma)) {
-                    break;  // the step no longer moves gamma: the pass ends here
-                }
-                gamma = next;
                 continue;
             }
-            lower = gamma - step;
-            upper = gamma;
-            step /= 10.0F;
+            lower = g - step;
+            upper = g;
+            step /= 10.0;
             dropped = true;
             break;
         }
@@ -104,9 +110,9 @@ std::optional<WeibullFit> searchGamma(std::span<const PlotPoint> points, Weighti
     WeibullFitter fitter(points, weighting);
     const float t1 = points.front().time;
     const auto gamma =
-        searchLocation(-t1, float(double(t1) - 1e-12), [&](float g) -> std::optional<float> {
+        searchLocation(-double(t1), double(t1) - 1e-12, [&](float g) -> std::optional<double> {
             const WeibullFit f = fitter.fit(g);
-            return f.ok ? std::optional<float>(f.rSquared) : std::nullopt;
+            return f.ok ? std::optional<double>(f.rSquaredExact) : std::nullopt;
         });
     if (!gamma) {
         return std::nullopt;
@@ -132,6 +138,13 @@ PaperAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings& s
     const std::span<const PlotPoint> points = out.ranked.points;
     const bool search = settings.gammaMode == GammaMode::Automatic && !context.eyeFitActive &&
                         !context.referenceLineRequested;
+    // A time of 0 or less (or one that could not be read, which the grid reads as 0) has no
+    // logarithm. Without a typed location that is bad data, not a bad location.
+    const bool typedGamma = settings.gammaMode == GammaMode::Manual && settings.gamma != 0.0F;
+    if (!(points.front().time > 0.0F) && !typedGamma) {
+        out.error = AnalysisError::InvalidData;
+        return out;
+    }
 
     WeibullFit fit;
     if (search) {

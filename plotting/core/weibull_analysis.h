@@ -32,6 +32,7 @@ struct WeibullFit {
     float m = 0;
     float a = 0;  // intercept of y = m x + a
     float rSquared = 0;
+    double rSquaredExact = 0;  // r^2 before rounding: what the location search compares
     float eta = 0;
     float r = 0;
     float gamma = 0;
@@ -43,14 +44,14 @@ struct WeibullFit {
 WeibullFit fitLine(std::span<const PlotPoint> points, float gamma, Weighting weighting);
 
 // The location-parameter search: maximise rSquaredAt(gamma) from lower to upper. Each pass
-// walks gamma by step while r^2 does not drop; at the first drop the next pass searches from
-// the last gamma before it to the gamma of the drop with a tenth of the step. A pass that runs
-// past upper without a drop ends the search, and so does the fourth pass. Single precision, as
-// the stored gamma. A step too small to move gamma ends its pass as if it had run past upper.
-// rSquaredAt returns nullopt where no line exists (counted as a drop). nullopt when no gamma
-// was evaluated at all (upper below lower).
-std::optional<float> searchLocation(float lower, float upper,
-                                    const std::function<std::optional<float>(float)>& rSquaredAt);
+// walks the grid lower + i step (i = 0..10, each point computed afresh) while r^2 does not drop;
+// at the first drop the next pass searches from the gamma before it to the gamma of the drop
+// with a tenth of the step. A pass that runs past upper without a drop ends the search, and so
+// does the fourth pass. The grid and r^2 are double; the gamma evaluated and returned is single
+// precision, as the stored gamma. rSquaredAt returns nullopt where no line exists (counted as a
+// drop). nullopt when no gamma was evaluated at all (upper below lower).
+std::optional<float> searchLocation(double lower, double upper,
+                                    const std::function<std::optional<double>(float)>& rSquaredAt);
 
 // The search over (-t1, t1): lower = -t1, upper = t1 - 1e-12, and the first step a tenth of the
 // range (shortened by 1e-6 of itself so that the walk stays below t1). nullopt when the range

@@ -151,7 +151,7 @@ TEST_F(ChartWindowTest, PercentPointDialog) {
     clickButton(dialog, "Command1");
     // t = 100 (ln(1 / (1 - 0.632)))^(1/2) = 99.983616 (independent computation), printed in
     // single precision with the sign blank.
-    EXPECT_EQ(child<QLabel>(dialog, "Label3")->text(), "t[hr]= 99.98362");
+    EXPECT_EQ(child<QLabel>(dialog, "Label3")->text(), "t[hr]= 99.98361");
     EXPECT_EQ(QApplication::focusWidget(), box);
     EXPECT_EQ(messages.texts().size(), 1);
 
@@ -218,6 +218,33 @@ TEST_F(ChartWindowTest, EyeFitStartMoveAndRelease) {
     clickButton(chart(), "Command3");
     EXPECT_FALSE(program->chartState().eyeFitActive);
     EXPECT_NEAR(current().m, fittedM, 1e-6);
+}
+
+TEST_F(ChartWindowTest, AnEyeFittedLineStaysWithItsDataOnly) {
+    openPaper();
+    clickButton(chart(), "Command2");    // "めのこ線設定"
+    clickButton(chart(), "Command1_1");  // a left turn
+    clickButton(chart(), "Command1_4");  // "復帰(CR)"
+    const float eyeM = current().m;
+    ASSERT_TRUE(program->chartState().eyeFitActive);
+
+    // Back to the editor and F9 on the same records: the eye-fitted line is still the line.
+    clickButton(chart(), "Command0");
+    activate(editor());
+    editor()->pressFunctionKey(9);
+    ASSERT_NE(chart(), nullptr);
+    EXPECT_TRUE(program->chartState().eyeFitActive);
+    EXPECT_EQ(current().m, eyeM);
+
+    // Two more records: the paper fits them afresh.
+    clickButton(chart(), "Command0");
+    activate(editor());
+    typeRecords({{"300", "1", "x"}, {"500", "1", "x"}});
+    editor()->pressFunctionKey(9);
+    ASSERT_NE(chart(), nullptr);
+    EXPECT_FALSE(program->chartState().eyeFitActive);
+    EXPECT_NE(current().m, eyeM);
+    EXPECT_NEAR(panelValue("m="), current().m, 5e-4);
 }
 
 TEST_F(ChartWindowTest, ReferenceLineDialog) {

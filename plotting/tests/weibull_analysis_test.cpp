@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 #include "common/core/special_functions.h"
+#include "common/tests/reference_distributions.h"
 #include "plotting/core/paper_chart.h"
 #include "plotting/core/weibull_paper.h"
-#include "common/tests/reference_distributions.h"
 
 namespace zavi {
 namespace {
@@ -118,32 +120,106 @@ TEST(SearchGamma, FindsTheLocationOfCurvedData) {
     EXPECT_NEAR(fit->m, 2.0F, 0.1F);
 }
 
-TEST(SearchLocation, StopsWhereTheStepNoLongerMovesGamma) {
-    // A range whose tenth is below the spacing of floats near 1e30: gamma + step == gamma.
+TEST(SearchLocation, ARangeBelowTheSpacingOfFloatsEndsAfterOnePass) {
+    // A range whose tenth is below the spacing of floats near 1e30: every grid point rounds to
+    // one of two floats, r^2 never drops, and the pass (eleven points at most) ends the search.
     int evaluations = 0;
-    const auto best = searchLocation(1e30F, std::nextafter(1e30F, 2e30F), [&](float) {
+    const auto best = searchLocation(1e30, double(std::nextafter(1e30F, 2e30F)), [&](float) {
         ++evaluations;
-        return std::optional<float>(0.5F);
+        return std::optional<double>(0.5);
     });
     ASSERT_TRUE(best.has_value());
-    EXPECT_EQ(*best, 1e30F);
-    EXPECT_LE(evaluations, 4);
+    EXPECT_GE(*best, 1e30F);
+    EXPECT_LE(evaluations, 11);
 
     // An empty range evaluates nothing.
     EXPECT_FALSE(
-        searchLocation(1.0F, -1.0F, [](float) { return std::optional<float>(1.0F); }).has_value());
+        searchLocation(1.0, -1.0, [](float) { return std::optional<double>(1.0); }).has_value());
 }
 
 TEST(SearchLocation, RefinesAroundTheFirstDrop) {
     // r^2 peaks at 3.3: pass 1 walks 0, 1, ..., 4 (drop), pass 2 from 3 to 4 by 0.1, ...
     std::vector<float> visited;
-    const auto best = searchLocation(0.0F, 10.0F, [&](float g) {
+    const auto best = searchLocation(0.0, 10.0, [&](float g) {
         visited.push_back(g);
-        return std::optional<float>(1.0F - (g - 3.3F) * (g - 3.3F) / 100.0F);
+        return std::optional<double>(1.0 - (g - 3.3) * (g - 3.3) / 100.0);
     });
     ASSERT_TRUE(best.has_value());
     EXPECT_NEAR(*best, 3.3F, 0.002F);
     EXPECT_LT(visited.size(), 60u);
+}
+
+TEST(SearchLocation, TheLastGridPointIsEvaluated) {
+    // r^2 still rising at the upper end: the best gamma is the eleventh grid point
+    // lower + 10 step, step = (upper - lower) / 10 * 0.999999 (written out here). A running
+    // single-precision sum lands past upper there and never evaluates it.
+    const double t1 = 1002.1;
+    const double lower = -t1;
+    const double upper = t1 - 1e-12;
+    const double step = (upper - lower) / 10.0 * 0.999999;
+    const auto best = searchLocation(
+        lower, upper, [](float g) { return std::optional<double>((g + 2e3) / 1e4); });
+    ASSERT_TRUE(best.has_value());
+    EXPECT_EQ(*best, float(lower + 10 * step));
+}
+
+TEST(SearchGamma, ThreeParameterSamplesFindTheirLocation) {
+    // 200 samples of m = 3, eta = 50, gamma = 100 from a fixed seed. The reference is the same
+    // criterion evaluated independently: r^2 of the fit of ln(t - g) on the ordinate, in long
+    // double, maximised over a fine grid of g below t1. The search walks towards the maximum
+    // and narrows on the side of its first drop, so it ends within a step of its second pass
+    // (a fiftieth of t1) of it, at an r^2 within 1e-4 of the best (single-precision sums used
+    // to see a false drop at the first step and stay near -t1).
+    std::mt19937 random(20240601);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    std::vector<float> times;
+    for (int i = 0; i < 200; ++i) {
+        times.push_back(float(100.0 + 50.0 * std::pow(-std::log(1.0 - uniform(random)), 1 / 3.0)));
+    }
+    std::sort(times.begin(), times.end());
+    const auto points = pointsOf(times);
+    auto rSquaredAt = [&](long double g) {
+        long double Sx = 0, Sy = 0, Sxx = 0, Syy = 0, Sxy = 0;
+        const long double n = points.size();
+        for (const PlotPoint& p : points) {
+            const long double x = std::log((long double)p.time - g);
+            const long double y = std::log(std::log(1 / (1 - (long double)p.F)));
+            Sx += x, Sy += y, Sxx += x * x, Syy += y * y, Sxy += x * y;
+        }
+        const long double qxy = Sxy - Sx * Sy / n, qxx = Sxx - Sx * Sx / n, qyy = Syy - Sy * Sy / n;
+        return qxy * qxy / (qxx * qyy);
+    };
+    const double t1 = points.front().time;
+    long double bestR2 = 0, bestG = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const long double g = -t1 + (2 * t1) * i / 4000.0L;
+        if (const long double r2 = rSquaredAt(g); r2 > bestR2) {
+            bestR2 = r2, bestG = g;
+        }
+    }
+    const auto fit = searchGamma(points, Weighting::None);
+    ASSERT_TRUE(fit.has_value());
+    EXPECT_NEAR(fit->gamma, double(bestG), 2 * t1 / 100) << "grid maximum " << double(bestG);
+    EXPECT_GT(bestG, 50.0L);  // the data's location is near 100, not near -t1
+    EXPECT_NEAR(fit->rSquaredExact, double(bestR2), 1e-4);
+    EXPECT_NEAR(fit->m, 3.0F, 1.0F);
+}
+
+TEST(FitLine, CollinearPointsGiveRAtMostOne) {
+    // Twenty times exactly on a Weibull line m = 10, eta = 1e5 (times from the exact median
+    // ranks): r is 1 up to rounding and never above it.
+    std::vector<float> times;
+    for (int c = 1; c <= 20; ++c) {
+        const double F = testing::orderStatisticQuantile(20, c, 0.5);
+        times.push_back(float(1e5 * std::pow(-std::log(1 - F), 1 / 10.0)));
+    }
+    const WeibullFit fit = fitLine(pointsOf(times), 0.0F, Weighting::None);
+    ASSERT_TRUE(fit.ok);
+    EXPECT_LE(fit.r, 1.0F);
+    EXPECT_LE(fit.rSquaredExact, 1.0);
+    EXPECT_NEAR(fit.r, 1.0F, 1e-6);
+    EXPECT_NEAR(fit.m, 10.0F, 1e-3);
+    EXPECT_NEAR(fit.eta, 1e5F, 10.0F);
 }
 
 AnalysisSettings settingsWith(GammaMode mode, float gamma = 0.0F) {
@@ -177,6 +253,23 @@ TEST(AnalyzeWeibull, GammaErrors) {
          0.0F,
          AnalysisError::InvalidData},
         {"manual gamma below the times", kSixTimes, GammaMode::Manual, 10.0F, AnalysisError::None},
+        // A time of 0 or less is bad data unless a typed gamma is what fails to lie below it.
+        {"time 0, gamma 0", {0, 10, 20}, GammaMode::Manual, 0.0F, AnalysisError::InvalidData},
+        {"negative time, searched",
+         {-5, 10, 20},
+         GammaMode::Automatic,
+         0.0F,
+         AnalysisError::InvalidData},
+        {"negative time, typed gamma above it",
+         {-5, 10, 20},
+         GammaMode::Manual,
+         3.0F,
+         AnalysisError::InvalidGamma},
+        {"negative time, typed gamma below it",
+         {-5, 10, 20},
+         GammaMode::Manual,
+         -10.0F,
+         AnalysisError::None},
     };
     for (const Row& row : rows) {
         ReliabilityDataSet data = dataOf(row.times);
@@ -254,8 +347,10 @@ TEST(PercentPoint, WeibullPercentPointAndItsText) {
     const PercentPointResult result = weibullPercentPointResult("63.2", "hr", 2.0F, 100.0F);
     ASSERT_TRUE(result.ok());
     EXPECT_NEAR(result.time, 99.9836, 1e-4);
-    EXPECT_EQ(result.text, "t[hr]= 99.98362");  // single precision, 7 digits
+    EXPECT_EQ(result.text, "t[hr]= 99.98361");  // 99.983616 in single precision, 7 digits
     EXPECT_EQ(weibullPercentPointResult("50", "h", 1.0F, 10.0F).text, "t[h]= 6.931472");
+    // Near 100 %: m = 1, eta = 1 gives -ln(1 - p) = -ln(1e-6) = 13.815510558 at 99.9999 %.
+    EXPECT_FLOAT_EQ(weibullPercentPointResult("99.9999", "h", 1.0F, 1.0F).time, 13.815511F);
 }
 
 TEST(PercentPoint, RefusedPercentagesComputeNothing) {

@@ -9,8 +9,8 @@
 #include "common/core/special_functions.h"
 #include "plotting/core/analysis_settings.h"
 #include "plotting/core/paper_axes.h"
-#include "plotting/core/weibull_analysis.h"
 #include "plotting/core/paper_chart.h"
+#include "plotting/core/weibull_analysis.h"
 #include "plotting/core/weibull_paper.h"
 #include "programs/zavi/chart_output.h"
 #include "programs/zavi/commands.h"
@@ -162,8 +162,7 @@ PointLimits limitsOf(const PaperAnalysis& analysis, std::size_t k) {
 
 // The analysis as a result: the data and its ranking, the points with their limits, then the
 // parameters.
-void addAnalysis(const AnalysisInput& input, const PaperAnalysis& analysis,
-                 CommandResult& result) {
+void addAnalysis(const AnalysisInput& input, const PaperAnalysis& analysis, CommandResult& result) {
     const WeibullParameters p = weibullParameters(analysis.parameters);
     const RankedData& ranked = analysis.ranked;
     const std::string unit = " " + input.settings.unit;
@@ -223,6 +222,18 @@ void addAnalysis(const AnalysisInput& input, const PaperAnalysis& analysis,
 // The paper needs three records, as F9 does in the program.
 constexpr int kMinimumRecords = kMinimumPlotRecords;
 
+// " (record k: time t)" for the first record whose time is 0 or less, in the order read; empty
+// when every time is positive.
+std::string firstRecordWithoutLogarithm(const ReliabilityDataSet& data) {
+    for (int k = 1; k <= data.size(); ++k) {
+        if (!(data.record(k).time > 0.0F)) {
+            return " (record " + std::to_string(k) + ": time " +
+                   shortestNumber(data.record(k).time) + ")";
+        }
+    }
+    return {};
+}
+
 CommandResult runWeibull(const Arguments& args, std::istream& standardInput) {
     CommandResult result;
     auto input = prepareInput(args, standardInput, result);
@@ -232,9 +243,14 @@ CommandResult runWeibull(const Arguments& args, std::istream& standardInput) {
     if (input->data.size() < kMinimumRecords) {
         return result.fail(kExitDataError, analysisErrorText(AnalysisError::InsufficientData));
     }
+    const std::string badRecord = firstRecordWithoutLogarithm(input->data);
     const PaperAnalysis analysis = analyzeWeibull(input->data, input->settings, {});
     if (analysis.error != AnalysisError::None) {
-        return result.fail(kExitDataError, analysisErrorText(analysis.error));
+        std::string message(analysisErrorText(analysis.error));
+        if (analysis.error == AnalysisError::InvalidData) {
+            message += badRecord;
+        }
+        return result.fail(kExitDataError, message);
     }
     addAnalysis(*input, analysis, result);
     return result;

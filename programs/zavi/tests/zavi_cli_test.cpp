@@ -87,8 +87,7 @@ TEST(ZaviWeibull, JsonEqualsTheCoreOnCompleteData) {
     const ZaviRun run = runZavi({"weibull", fixture("complete.DAT"), "--format", "json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QJsonObject json = parseJson(run.out);
-    const CoreAnalysis expected =
-        coreAnalysis("complete.DAT", AnalysisSettings::weibullDefaults());
+    const CoreAnalysis expected = coreAnalysis("complete.DAT", AnalysisSettings::weibullDefaults());
     ASSERT_EQ(expected.error, AnalysisError::None);
     EXPECT_EQ(json["rankingMethod"].toString(), "F");
     EXPECT_EQ(json["n"].toInt(), 6);
@@ -299,11 +298,20 @@ TEST(ZaviRender, WritesPngSvgAndPdfOfTheAskedSize) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(ZaviWeibull, ATimeOfZeroIsBadDataNamingItsRecord) {
+    const ZaviRun run = runZavi({"weibull", "-", "--form", "1"}, "10\r\n0\r\n30\r\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("入力データが不正です。 (record 2: time 0)"), std::string::npos)
+        << run.err;
+}
+
 TEST(ZaviCalculators, PercentPointAndMedianRanks) {
-    // The percent-point dialog's worked value: m = 2, eta = 100, 63.2 % gives 99.98.
+    // The percent-point dialog's worked value: m = 2, eta = 100, 63.2 % gives 99.98;
+    // 100 (ln(1 / 0.368))^(1/2) = 99.983616 (independent computation), 99.98361 in single
+    // precision.
     ZaviRun run = runZavi({"percent", "weibull", "--m", "2", "--eta", "100", "--p", "63.2"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "99.98362\n");
+    EXPECT_EQ(run.out, "99.98361\n");
     // And back: F(99.98362) = 63.2 %.
     run = runZavi({"percent", "weibull", "--m", "2", "--eta", "100", "--t", "99.98362"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
