@@ -234,7 +234,7 @@ LtfrProgressWindow::LtfrProgressWindow(QWidget* parent) : QDialog(parent, kFixed
 
 LtfrTableWindow::LtfrTableWindow(ProgramContext& context, const LtfrSettings& settings,
                                  QWidget* parent)
-    : QMainWindow(parent), context_(context), table_(settings) {
+    : ClosingWindow(false, parent), context_(context), table_(settings) {
     setObjectName("ZV120302");
     setWindowTitle(context_.code());
     setAttribute(Qt::WA_DeleteOnClose);
@@ -311,7 +311,7 @@ void LtfrTableWindow::start() {
 }
 
 void LtfrTableWindow::computeNextRow() {
-    if (finished_ || table_.complete()) {
+    if (finished() || table_.complete()) {
         return;
     }
     const int n = table_.computeRow();
@@ -354,24 +354,11 @@ void LtfrTableWindow::resizeEvent(QResizeEvent* event) {
     endButton_->setGeometry(2 * gridLeft + 100, buttonTop, 100, buttonHeight);
 }
 
-void LtfrTableWindow::finish(bool endProgram) {
-    if (finished_) {
-        return;
-    }
-    finished_ = true;
-    close();
-    emit closed(endProgram);
-}
-
 void LtfrTableWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
     if (progress_) {
         progress_->close();
     }
-    if (!finished_) {
-        finished_ = true;
-        emit closed(false);
-    }
+    ClosingWindow::closeEvent(event);
 }
 
 }  // namespace zavi

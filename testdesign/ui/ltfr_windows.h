@@ -16,6 +16,7 @@
 
 #include "testdesign/core/design_inputs.h"
 #include "testdesign/core/ltfr_table.h"
+#include "testdesign/ui/closing_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -75,7 +76,7 @@ class LtfrProgressWindow : public QDialog {
     QProgressBar* bar_;
 };
 
-class LtfrTableWindow : public QMainWindow {
+class LtfrTableWindow : public ClosingWindow {
     Q_OBJECT
   public:
     LtfrTableWindow(ProgramContext& context, const LtfrSettings& settings,
@@ -89,9 +90,7 @@ class LtfrTableWindow : public QMainWindow {
     QTableWidget* grid() const { return grid_; }
     LtfrProgressWindow* progressWindow() const { return progress_; }
 
-  signals:
-    // The table closed: by "終 了" (endProgram) or by "再 実 行" or the frame.
-    void closed(bool endProgram);
+    // closed(endProgram): by "終 了", or by "再 実 行" or the frame.
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,7 +98,6 @@ class LtfrTableWindow : public QMainWindow {
 
   private:
     void computeNextRow();
-    void finish(bool endProgram);
 
     ProgramContext& context_;
     LtfrTable table_;
@@ -107,7 +105,6 @@ class LtfrTableWindow : public QMainWindow {
     QPushButton* rerunButton_;
     QPushButton* endButton_;
     QPointer<LtfrProgressWindow> progress_;
-    bool finished_ = false;
 };
 
 }  // namespace zavi

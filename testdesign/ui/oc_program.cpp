@@ -276,7 +276,10 @@ void OcInputWindow::closeEvent(QCloseEvent* event) {
 
 OcChartWindow::OcChartWindow(ProgramContext& context, const OcProgramDescription& program,
                              const OcInputs& inputs, QWidget* parent)
-    : QMainWindow(parent), context_(context), program_(program), inputs_(inputs) {
+    : ClosingWindow(!program.closeBoxEnds, parent),
+      context_(context),
+      program_(program),
+      inputs_(inputs) {
     setObjectName(program_.chartWindowName);
     setWindowTitle(context_.code());
     setAttribute(Qt::WA_DeleteOnClose);
@@ -330,23 +333,6 @@ void OcChartWindow::resizeEvent(QResizeEvent* event) {
     };
     place(endButton_, kEndButton);
     place(retryButton_, kRetryButton);
-}
-
-void OcChartWindow::finish(bool retry) {
-    if (finished_) {
-        return;
-    }
-    finished_ = true;
-    close();
-    emit closed(retry);
-}
-
-void OcChartWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
-    if (!finished_) {
-        finished_ = true;
-        emit closed(!program_.closeBoxEnds);
-    }
 }
 
 }  // namespace zavi

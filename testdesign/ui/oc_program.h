@@ -17,6 +17,7 @@
 #include "testdesign/core/design_inputs.h"
 #include "testdesign/core/oc_chart.h"
 #include "testdesign/core/oc_plans.h"
+#include "testdesign/ui/closing_window.h"
 
 class QLineEdit;
 class QPushButton;
@@ -86,7 +87,7 @@ class OcInputWindow : public QMainWindow {
     bool checking_ = false;
 };
 
-class OcChartWindow : public QMainWindow {
+class OcChartWindow : public ClosingWindow {
     Q_OBJECT
   public:
     OcChartWindow(ProgramContext& context, const OcProgramDescription& program,
@@ -97,17 +98,12 @@ class OcChartWindow : public QMainWindow {
     SurfaceView* view() const { return view_; }
     const OcPlans& plans() const { return plans_; }
 
-  signals:
-    // The chart closed: back to the input window (retry) or the end of the program.
-    void closed(bool retry);
+    // closed(retry): back to the input window, or the end of the program.
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
   private:
-    void finish(bool retry);
-
     ProgramContext& context_;
     const OcProgramDescription& program_;
     OcInputs inputs_;
@@ -115,7 +111,6 @@ class OcChartWindow : public QMainWindow {
     QPushButton* endButton_;
     QPushButton* retryButton_;
     OcPlans plans_;
-    bool finished_ = false;
 };
 
 }  // namespace zavi
