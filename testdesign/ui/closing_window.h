@@ -4,7 +4,18 @@
 
 #include <QMainWindow>
 
+class QAction;
+
 namespace zavi {
+
+// The menus of every test-design window: "ファイル(&F)" with "印刷(&P)" (mnuPrint), a separator
+// and "終了(&E)" (mnuExit), and "実行(&R)" with one item of its own.
+struct DesignMenus {
+    QAction* print;
+    QAction* quit;
+    QAction* run;
+};
+DesignMenus addDesignMenus(QMainWindow* window, const char* runCaption, const char* runName);
 
 class ClosingWindow : public QMainWindow {
     Q_OBJECT

@@ -271,18 +271,10 @@ LtfrTableWindow::LtfrTableWindow(ProgramContext& context, const LtfrSettings& se
     connect(rerunButton_, &QPushButton::clicked, this, [this] { finish(false); });
     connect(endButton_, &QPushButton::clicked, this, [this] { finish(true); });
 
-    QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
-    QAction* print = file->addAction(QString::fromUtf8("印刷(&P)"));
-    print->setObjectName("mnuPrint");
-    print->setEnabled(false);
-    file->addSeparator();
-    QAction* quit = file->addAction(QString::fromUtf8("終了(&E)"));
-    quit->setObjectName("mnuExit");
-    connect(quit, &QAction::triggered, this, [this] { finish(true); });
-    QMenu* run = menuBar()->addMenu(QString::fromUtf8("実行(&R)"));
-    QAction* rerun = run->addAction(QString::fromUtf8("再実行(&G)"));
-    rerun->setObjectName("mnuRerun");
-    connect(rerun, &QAction::triggered, this, [this] { finish(false); });
+    const DesignMenus menus = addDesignMenus(this, "再実行(&G)", "mnuRerun");
+    menus.print->setEnabled(false);
+    connect(menus.quit, &QAction::triggered, this, [this] { finish(true); });
+    connect(menus.run, &QAction::triggered, this, [this] { finish(false); });
 
     // The top-left corner of the screen, as wide as the screen and 0.96 times as high.
     QRect screen(0, 0, 1024, 768);

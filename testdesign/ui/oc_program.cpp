@@ -135,18 +135,10 @@ OcInputWindow::OcInputWindow(ProgramContext& context, const OcProgramDescription
                                 QRect(centre - 60, buttonTop, 120, 30), captionFont());
     connect(graphButton_, &QPushButton::clicked, this, &OcInputWindow::showGraph);
 
-    QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
-    QAction* print = file->addAction(QString::fromUtf8("印刷(&P)"));
-    print->setObjectName("mnuPrint");
-    print->setEnabled(false);
-    file->addSeparator();
-    QAction* quit = file->addAction(QString::fromUtf8("終了(&E)"));
-    quit->setObjectName("mnuExit");
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-    QMenu* run = menuBar()->addMenu(QString::fromUtf8("実行(&R)"));
-    QAction* graph = run->addAction(QString::fromUtf8("グラフ表示(&G)"));
-    graph->setObjectName("mnuGraph");
-    connect(graph, &QAction::triggered, this, &OcInputWindow::showGraph);
+    const DesignMenus menus = addDesignMenus(this, "グラフ表示(&G)", "mnuGraph");
+    menus.print->setEnabled(false);
+    connect(menus.quit, &QAction::triggered, this, &QWidget::close);
+    connect(menus.run, &QAction::triggered, this, &OcInputWindow::showGraph);
     addHelpMenu(menuBar(), [this] { openAboutBox(context_, this); });
 
     setFixedSize(kInputWidth, buttonTop + 48 + menuBar()->sizeHint().height());
@@ -294,19 +286,11 @@ OcChartWindow::OcChartWindow(ProgramContext& context, const OcProgramDescription
     connect(endButton_, &QPushButton::clicked, this, [this] { finish(false); });
     connect(retryButton_, &QPushButton::clicked, this, [this] { finish(true); });
 
-    QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
-    QAction* print = file->addAction(QString::fromUtf8("印刷(&P)"));
-    print->setObjectName("mnuPrint");
-    // The recorded chart is printed; the buttons are not part of it.
-    connect(print, &QAction::triggered, this, [this] { view_->print(); });
-    file->addSeparator();
-    QAction* quit = file->addAction(QString::fromUtf8("終了(&E)"));
-    quit->setObjectName("mnuExit");
-    connect(quit, &QAction::triggered, this, [this] { finish(false); });
-    QMenu* run = menuBar()->addMenu(QString::fromUtf8("実行(&R)"));
-    QAction* retry = run->addAction(QString::fromUtf8("再試行(&C)"));
-    retry->setObjectName("mnuRetry");
-    connect(retry, &QAction::triggered, this, [this] { finish(true); });
+    const DesignMenus menus = addDesignMenus(this, "再試行(&C)", "mnuRetry");
+    // The recorded chart is printed, once per copy; the buttons are not part of it.
+    connect(menus.print, &QAction::triggered, this, [this] { view_->print(); });
+    connect(menus.quit, &QAction::triggered, this, [this] { finish(false); });
+    connect(menus.run, &QAction::triggered, this, [this] { finish(true); });
     addHelpMenu(menuBar(), [this] { openAboutBox(context_, this); });
 
     resize(960, 600 + menuBar()->sizeHint().height());
