@@ -43,4 +43,9 @@ extern const Command kRenderWeibullCommand;
 extern const Command kPercentWeibullCommand;
 extern const Command kMedianRanksCommand;
 
+// The test-design commands.
+extern const Command kOcVariablesCommand;
+extern const Command kOcAttributesCommand;
+extern const Command kLtfrCommand;
+
 }  // namespace zavi::cli

@@ -330,8 +330,8 @@ TEST(ZaviCalculators, PercentPointAndMedianRanks) {
 TEST(ZaviHelp, DescribesEveryCommandAndOption) {
     ZaviRun run = runZavi({"--help"});
     ASSERT_EQ(run.exitCode, 0);
-    for (const char* command :
-         {"weibull FILE", "render weibull FILE", "percent weibull", "median-ranks N"}) {
+    for (const char* command : {"weibull FILE", "render weibull FILE", "percent weibull",
+                                "median-ranks N", "oc variables", "oc attributes", "ltfr"}) {
         EXPECT_NE(run.out.find(command), std::string::npos) << command;
     }
     run = runZavi({"weibull", "--help"});
@@ -340,6 +340,91 @@ TEST(ZaviHelp, DescribesEveryCommandAndOption) {
          {"--form", "--censor-mark", "--tie", "--weighted", "--gamma", "--xmin", "--xmax",
           "--yrange", "--unit", "--confidence", "--format"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(ZaviTestDesign, OcPlansInEveryFormat) {
+    // The variables plans of n = 10, alpha = 0.05, beta = 0.1, lambda1 = 0.01: c = 18, 7, 3, 2
+    // and t = 247.563, 117.709, 66.808, 53.223 (worked plans).
+    ZaviRun run = runZavi({"oc", "variables", "--n", "10", "--alpha", "0.05", "--beta", "0.1",
+                           "--lambda", "0.01", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonArray plans = parseJson(run.out)["plans"].toArray();
+    ASSERT_EQ(plans.size(), 4);
+    const int c[] = {18, 7, 3, 2};
+    const double t[] = {247.563, 117.709, 66.808, 53.223};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(plans[i]["c"].toInt(), c[i]);
+        EXPECT_NEAR(plans[i]["t"].toDouble(), t[i], 5e-4);
+    }
+    run = runZavi(
+        {"oc", "variables", "--n", "10", "--alpha", "0.05", "--beta", "0.1", "--lambda", "0.01"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("     2   18     247.563\n"), std::string::npos) << run.out;
+
+    // Attribute plans without replacement, n = 3: c = 0, 1, 2 with t(2) = 52.710 (closed form
+    // 1 - (1 - x)^3 = 0.2, within the search's final bracket).
+    run = runZavi({"oc", "attributes", "--n", "3", "--beta", "0.2", "--lambda", "0.05",
+                   "--replacement", "no", "--format", "csv"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("replacement,no\n"), std::string::npos);
+    EXPECT_NE(run.out.find("\nc,t\n0,"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n2,52.71"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("\n3,"), std::string::npos);
+}
+
+TEST(ZaviTestDesign, LtfrTableAsCsv) {
+    ZaviRun run = runZavi(
+        {"ltfr", "--m", "1", "--beta", "0.1", "--kind", "3", "--x", "10", "--format", "csv"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The table's heading row, then n = 2 with C=0 = 10.927 (1.151 / -ln 0.9) and C=1 only.
+    const std::size_t heading = run.out.find("\nn,c0,c1,c2,");
+    ASSERT_NE(heading, std::string::npos) << run.out.substr(0, 300);
+    const std::size_t rowStart = run.out.find('\n', heading + 1) + 1;
+    const std::string row = run.out.substr(rowStart, run.out.find('\n', rowStart) - rowStart);
+    ASSERT_EQ(row.substr(0, 2), "2,") << row;
+    EXPECT_NEAR(std::stod(row.substr(2)), 10.927, 5e-4) << row;
+    EXPECT_EQ(row.substr(row.size() - 3), ",,,");
+    std::size_t rows = 0;
+    for (std::size_t at = heading + 1; (at = run.out.find('\n', at) + 1) < run.out.size();) {
+        ++rows;
+    }
+    EXPECT_EQ(rows, 90U);
+}
+
+TEST(ZaviTestDesign, RefusalsGiveTheWindowsMessagesAndExitCodes) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"oc", "variables", "--n", "1", "--alpha", ".05", "--beta", ".1", "--lambda", ".01"},
+         1,
+         "サンプル数(n)に1以下は指定できません"},
+        {{"oc", "variables", "--n", "10", "--alpha", ".05", "--beta", "1", "--lambda", ".01"},
+         1,
+         "消費者危険率(β)に１以上は指定できません"},
+        {{"oc", "variables", "--n", "10", "--alpha", ".0001", "--beta", ".0001", "--lambda", ".01"},
+         1,
+         "処理中止(C > 100)"},
+        {{"oc", "attributes", "--n", "10", "--beta", ".1"}, 2, "--lambda needs a number"},
+        {{"oc", "attributes", "--n", "10", "--beta", ".1", "--lambda", ".01", "--replacement",
+          "maybe"},
+         2,
+         "--replacement takes yes or no"},
+        {{"ltfr", "--m", "0", "--beta", ".1"}, 1, "０以下は指定できません"},
+        {{"ltfr", "--m", "1", "--beta", ".1", "--kind", "3", "--x", "100"},
+         1,
+         "100以上は指定できません"},
+        {{"ltfr", "--m", "1", "--beta", ".1", "--kind", "4"}, 2, "--kind takes"},
+        {{"ltfr", "--m", "1", "--beta", ".1", "--bogus", "1"}, 2, "bogus"},
+    };
+    for (const Case& k : cases) {
+        const ZaviRun run = runZavi(k.args);
+        EXPECT_EQ(run.exitCode, k.exitCode) << k.message;
+        EXPECT_NE(run.err.find(k.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
     }
 }
 
