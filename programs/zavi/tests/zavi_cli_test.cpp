@@ -87,8 +87,7 @@ TEST(ZaviWeibull, JsonEqualsTheCoreOnCompleteData) {
     const ZaviRun run = runZavi({"weibull", fixture("complete.DAT"), "--format", "json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QJsonObject json = parseJson(run.out);
-    const CoreAnalysis expected =
-        coreAnalysis("complete.DAT", AnalysisSettings::weibullDefaults());
+    const CoreAnalysis expected = coreAnalysis("complete.DAT", AnalysisSettings::weibullDefaults());
     ASSERT_EQ(expected.error, AnalysisError::None);
     EXPECT_EQ(json["rankingMethod"].toString(), "F");
     EXPECT_EQ(json["n"].toInt(), 6);
@@ -317,6 +316,13 @@ TEST(ZaviCalculators, PercentPointAndMedianRanks) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(ranks[i]["median"].toDouble(), expected[i], 5e-5);
     }
+    // A far tail: the first of 1000 at 99.999999 % has the limits 1 - (1 - p)^(1/1000) for
+    // p = 5e-9 and 1 - 5e-9: 5.0e-12 and 0.0189323 (closed form of beta(1, 1000)), 1e-4 relative.
+    run = runZavi({"median-ranks", "1000", "--confidence", "99.999999", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject first = parseJson(run.out)["ranks"].toArray()[0].toObject();
+    EXPECT_NEAR(first["upper"].toDouble(), 0.0189323, 0.0189323e-4);
+    EXPECT_NEAR(first["lower"].toDouble(), 5.0e-12, 5.0e-16);
 }
 
 TEST(ZaviHelp, DescribesEveryCommandAndOption) {
