@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include "common/core/file_replace.h"
 #include "common/ui/japanese_fonts.h"
 #include "common/ui/qt_font_metrics.h"
 #include "common/ui/surface_export.h"
@@ -35,14 +36,27 @@ RecordedSurface& chartSurface() {
     return surface;
 }
 
+std::string chartPathProblem(const std::string& path) {
+    if (exportFormatForPath(QString::fromStdString(path))) {
+        return {};
+    }
+    return "the output file must end in .png, .svg or .pdf: " + path;
+}
+
 std::string writeChart(const RecordedSurface& surface, const std::string& path, int width,
                        int height) {
-    const QString file = QString::fromStdString(path);
-    if (!exportFormatForPath(file)) {
-        return "the output file must end in .png, .svg or .pdf: " + path;
+    const auto format = exportFormatForPath(QString::fromStdString(path));
+    if (!format) {
+        return chartPathProblem(path);
     }
-    if (!exportSurface(surface, file, QSize(width, height))) {
-        return "cannot write " + path;
+    const auto bytes = renderSurface(surface, *format, QSize(width, height));
+    if (!bytes) {
+        return "cannot draw the chart for " + path;
+    }
+    const FileWriteStatus written = replaceFile(
+        path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    if (written != FileWriteStatus::Ok) {
+        return "cannot write " + path + ": " + std::string(fileWriteStatusText(written));
     }
     return {};
 }

@@ -9,8 +9,8 @@
 #include "common/core/special_functions.h"
 #include "plotting/core/analysis_settings.h"
 #include "plotting/core/paper_axes.h"
-#include "plotting/core/weibull_analysis.h"
 #include "plotting/core/paper_chart.h"
+#include "plotting/core/weibull_analysis.h"
 #include "plotting/core/weibull_paper.h"
 #include "programs/zavi/chart_output.h"
 #include "programs/zavi/commands.h"
@@ -162,8 +162,7 @@ PointLimits limitsOf(const PaperAnalysis& analysis, std::size_t k) {
 
 // The analysis as a result: the data and its ranking, the points with their limits, then the
 // parameters.
-void addAnalysis(const AnalysisInput& input, const PaperAnalysis& analysis,
-                 CommandResult& result) {
+void addAnalysis(const AnalysisInput& input, const PaperAnalysis& analysis, CommandResult& result) {
     const WeibullParameters p = weibullParameters(analysis.parameters);
     const RankedData& ranked = analysis.ranked;
     const std::string unit = " " + input.settings.unit;
@@ -248,6 +247,9 @@ CommandResult runRenderWeibull(const Arguments& args, std::istream& standardInpu
     const auto out = args.value("out");
     if (!out || out->empty()) {
         return result.fail(kExitUsageError, "render needs --out FILE (.png, .svg or .pdf)");
+    }
+    if (const std::string problem = chartPathProblem(*out); !problem.empty()) {
+        return result.fail(kExitUsageError, problem);
     }
     const auto size = pictureSizeOption(args, "size", {1280, 960}, result);
     const auto chart = choiceOption(args, "chart", {"paper", "data"}, result);

@@ -5,8 +5,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -291,10 +296,79 @@ TEST(ZaviRender, WritesPngSvgAndPdfOfTheAskedSize) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(readText(pdf).substr(0, 4), "%PDF");
 
-    run = runZavi(
-        {"render", "weibull", fixture("complete.DAT"), "--out", (folder / "x.bmp").string()});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find(".png, .svg or .pdf"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+// Runs zavi in a child process whose files may not grow beyond limitBytes (with the signal of
+// that limit ignored, so that a write fails instead), standard error to a file.
+ZaviRun runZaviUnderSizeLimit(const std::vector<std::string>& args, rlim_t limitBytes,
+                              const std::filesystem::path& errPath) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{limitBytes, limitBytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(err, 2);
+        std::vector<char*> argv{const_cast<char*>(ZAVI_BINARY)};
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(ZAVI_BINARY, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ZaviRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = readText(errPath);
+    return run;
+}
+
+// A chart that cannot be written whole leaves the old file as it was, exits 1 and says why.
+TEST(ZaviRender, AFailedWriteKeepsTheOldFileAndNamesTheReason) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zavi-full-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "a folder.svg");
+    const std::string old = "<svg>the old chart</svg>";
+    struct Case {
+        const char* name;
+        std::string out;
+        rlim_t limit;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"svg beyond the size limit", (folder / "chart.svg").string(), 2000,
+         "file size limit exceeded"},
+        {"pdf beyond the size limit", (folder / "chart.pdf").string(), 2000,
+         "file size limit exceeded"},
+        {"no such folder", (folder / "none" / "chart.svg").string(), RLIM_INFINITY,
+         "no such folder"},
+        {"a folder", (folder / "a folder.svg").string(), RLIM_INFINITY, "is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!std::filesystem::is_directory(c.out)) {
+            std::ofstream(c.out) << old;
+        }
+        const ZaviRun run =
+            runZaviUnderSizeLimit({"render", "weibull", fixture("censored.DAT"), "--out", c.out},
+                                  c.limit, folder / "err");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(std::string("cannot write ") + c.out + ": " + c.reason),
+                  std::string::npos)
+            << run.err;
+        if (std::filesystem::is_regular_file(c.out)) {
+            EXPECT_EQ(readText(c.out), old);
+        }
+    }
+    // Nothing but the old files and the captured messages: no temporary file stays.
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 4u);  // chart.svg, chart.pdf, a folder.svg, err
     std::filesystem::remove_all(folder);
 }
 
