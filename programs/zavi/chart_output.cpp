@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include <cstdio>
+
 #include "common/core/file_replace.h"
 #include "common/ui/japanese_fonts.h"
 #include "common/ui/qt_font_metrics.h"
@@ -12,12 +14,22 @@ namespace zavi::cli {
 
 namespace {
 
+// Qt's own diagnostics (such as the missing runtime folder of a batch job) are not the tool's
+// messages: standard error carries only what the commands say. A fatal one still ends the
+// process, as Qt does after the handler, with its text.
+void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "zavi: %s\n", text.toLocal8Bit().constData());
+    }
+}
+
 void startQtOffscreen() {
     static bool started = false;
     if (started) {
         return;
     }
     started = true;
+    qInstallMessageHandler(dropQtMessages);
     // No window is ever shown: the offscreen platform works with or without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;

@@ -264,7 +264,10 @@ TEST(ZaviJson, BytesThatAreNotUtf8BecomeReplacementCharacters) {
         << json["source"].toString().toStdString();
 }
 
+// Batch use: standard error holds the tool's own messages only, also where Qt would warn (no
+// runtime folder in the environment).
 TEST(ZaviRender, WritesPngSvgAndPdfOfTheAskedSize) {
+    ::unsetenv("XDG_RUNTIME_DIR");
     const auto folder =
         std::filesystem::temp_directory_path() / ("zavi-render-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -272,6 +275,7 @@ TEST(ZaviRender, WritesPngSvgAndPdfOfTheAskedSize) {
     ZaviRun run =
         runZavi({"render", "weibull", fixture("censored.DAT"), "--out", png, "--size", "800x600"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
     const std::string bytes = readText(png);
     ASSERT_GT(bytes.size(), 24u);
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
@@ -288,12 +292,14 @@ TEST(ZaviRender, WritesPngSvgAndPdfOfTheAskedSize) {
     const std::string svg = (folder / "data.svg").string();
     run = runZavi({"render", "weibull", fixture("censored.DAT"), "--chart", "data", "--out", svg});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
     EXPECT_NE(readText(svg).find("<svg"), std::string::npos);
 
     const std::string pdf = (folder / "paper.pdf").string();
     run =
         runZavi({"render", "weibull", fixture("complete.DAT"), "--out", pdf, "--confidence", "90"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
     EXPECT_EQ(readText(pdf).substr(0, 4), "%PDF");
 
     std::filesystem::remove_all(folder);
