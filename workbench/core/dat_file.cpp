@@ -16,9 +16,6 @@ namespace {
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Control characters have no place in a field; TAB counts as a blank between fields only.
 bool isControl(char c) {
@@ -114,47 +111,10 @@ std::optional<std::vector<Field>> splitFields(std::string_view line) {
     }
 }
 
-// A field that is a number and nothing else: [sign] digits [. digits] [E [sign] digits], with
-// digits on at least one side of the point (blanks around it allowed, also inside quotation
+// A field that is a number and nothing else (blanks around it allowed, also inside quotation
 // marks).
 std::optional<double> numberField(std::string_view text) {
-    text = trimBlanks(text);
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        ++i;
-    }
-    std::size_t digits = 0;
-    while (i < text.size() && isDigit(text[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && isDigit(text[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0) {
-        return std::nullopt;
-    }
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            ++i;
-        }
-        const std::size_t exponentStart = i;
-        while (i < text.size() && isDigit(text[i])) {
-            ++i;
-        }
-        if (i == exponentStart) {
-            return std::nullopt;
-        }
-    }
-    if (i != text.size()) {
-        return std::nullopt;
-    }
-    return readLeadingNumber(text);
+    return readStrictNumber(text);
 }
 
 // A whole number within 32 bits ("3" or "3.0", not "2.5").
@@ -168,6 +128,13 @@ std::optional<std::int32_t> wholeNumberField(std::string_view text) {
 
 bool isBlankLine(std::string_view line) {
     return trimBlanks(line).empty();
+}
+
+// A line whose fields are all empty: a blank line, ",," or "","".
+bool isEmptyFieldsLine(std::string_view line) {
+    const std::optional<std::vector<Field>> fields = splitFields(line);
+    return fields && std::all_of(fields->begin(), fields->end(),
+                                 [](const Field& field) { return field.text.empty(); });
 }
 
 DatReadResult failure(DataStatus status, int line) {
@@ -210,6 +177,10 @@ DatReadResult parseDatFile(std::string_view bytes) {
     if (bytes.size() > kMaxDatFileBytes) {
         return failure(DataStatus::FileTooLarge, 0);
     }
+    // A DOS end-of-file mark after the last line.
+    if (!bytes.empty() && bytes.back() == '\x1A') {
+        bytes.remove_suffix(1);
+    }
     std::string text;
     if (DatReadResult decoded = decodeFile(bytes, text); decoded.status != DataStatus::Ok) {
         return decoded;
@@ -245,18 +216,20 @@ DatReadResult parseDatFile(std::string_view bytes) {
     result.file.header.timeHeading = std::string((*header)[0].text);
     result.file.header.title = std::string((*header)[1].text);
     result.file.header.dataForm = *form;
-    // Blank lines after the last record are no records; a blank line among them is a broken one.
+    // Lines after the last record whose fields are all empty (blank lines, or ",," as a
+    // spreadsheet writes them) are no records; anything else there is refused. A line without
+    // content among the records is a broken record.
     std::size_t lastContent = lines.size() - 1;
-    while (isBlankLine(lines[lastContent])) {
+    while (isEmptyFieldsLine(lines[lastContent])) {
         --lastContent;
     }
     const auto n = static_cast<std::size_t>(*declared);
-    if (lastContent > n) {
-        return failure(DataStatus::ExtraRecords, static_cast<int>(n) + 2);
-    }
-    result.file.records.reserve(lastContent);
-    for (std::size_t i = 1; i <= lastContent; ++i) {
+    result.file.records.reserve(std::min(n, lastContent));
+    for (std::size_t i = 1; i <= n; ++i) {
         const int lineNumber = static_cast<int>(i) + 1;
+        if (i > lastContent) {
+            return failure(DataStatus::MissingRecords, lineNumber);
+        }
         const std::optional<std::vector<Field>> fields = splitFields(lines[i]);
         if (!fields || fields->size() != 3) {
             return failure(DataStatus::BadRecord, lineNumber);
@@ -270,8 +243,10 @@ DatReadResult parseDatFile(std::string_view bytes) {
         result.file.records.push_back(
             ReliabilityRecord{*time32, *recordCount, std::string((*fields)[2].text)});
     }
-    if (lastContent < n) {
-        return failure(DataStatus::MissingRecords, static_cast<int>(lastContent) + 2);
+    for (std::size_t i = n + 1; i <= lastContent; ++i) {
+        if (!isEmptyFieldsLine(lines[i])) {
+            return failure(DataStatus::ExtraRecords, static_cast<int>(i) + 1);
+        }
     }
     return result;
 }
