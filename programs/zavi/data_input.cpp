@@ -154,7 +154,19 @@ LoadedData loadData(const std::string& source, std::optional<DataForm> form, int
     }
     std::string text;
     if (source == "-") {
-        text.assign(std::istreambuf_iterator<char>(standardInput), {});
+        // As a file: at most kMaxInputBytes, read in pieces up to one byte beyond.
+        constexpr std::size_t kPiece = 1 << 16;
+        while (standardInput && text.size() <= kMaxInputBytes) {
+            const std::size_t old = text.size();
+            text.resize(old + kPiece);
+            standardInput.read(text.data() + old, static_cast<std::streamsize>(kPiece));
+            text.resize(old + static_cast<std::size_t>(standardInput.gcount()));
+        }
+        if (text.size() > kMaxInputBytes) {
+            LoadedData failed;
+            failed.message = dataStatusMessage(DataStatus::FileTooLarge);
+            return failed;
+        }
     } else {
         const auto bytes = readFileBytes(source, kMaxInputBytes);
         if (bytes.status != DataStatus::Ok) {

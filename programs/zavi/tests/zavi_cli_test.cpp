@@ -146,6 +146,13 @@ TEST(ZaviWeibull, CensoredDataWithSearchWeightsAndConfidenceInEveryFormat) {
     EXPECT_NE(text.out.find("(searched)"), std::string::npos);
 }
 
+// Standard input has the limit of a data file: 8 MiB.
+TEST(ZaviWeibull, StandardInputBeyondTheFileLimitIsRefused) {
+    const ZaviRun run = runZavi({"weibull", "-"}, std::string(8 * 1024 * 1024 + 1, '\n'));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("ファイルが大きすぎます"), std::string::npos) << run.err;
+}
+
 TEST(ZaviWeibull, CsvAndStandardInputGiveTheSameResultAsTheDatFile) {
     const ZaviRun dat =
         runZavi({"weibull", fixture("complete.DAT"), "--form", "3", "--format", "csv"});
@@ -194,6 +201,65 @@ TEST(ZaviWeibull, BadDataAndBadOptionsGiveTheWindowsMessagesAndExitCodes) {
          {"percent", "weibull", "--m", "2", "--eta", "100", "--p", "100"},
          1,
          "０以下、１００以上は指定できません"},
+        // Options are whole finite numbers: no leading-number reading, no inf or nan.
+        {"confidence nan",
+         {"weibull", fixture("complete.DAT"), "--confidence", "nan"},
+         2,
+         "--confidence needs a finite number"},
+        {"confidence abc",
+         {"weibull", fixture("complete.DAT"), "--confidence", "abc"},
+         2,
+         "--confidence needs a finite number"},
+        // 99.9999999 is 100 in single precision, where the band is off.
+        {"confidence 100 in single precision",
+         {"weibull", fixture("complete.DAT"), "--confidence", "99.9999999"},
+         2,
+         "--confidence 99.9999999 is too close to 0 or 100"},
+        // The rank limits are computed in double precision, up to 99.9999999 %.
+        {"median-ranks confidence beyond 99.9999999",
+         {"median-ranks", "5", "--confidence", "99.99999999"},
+         2,
+         "at most 99.9999999"},
+        {"median-ranks confidence nan",
+         {"median-ranks", "5", "--confidence", "nan"},
+         2,
+         "--confidence needs a finite number"},
+        {"gamma inf",
+         {"weibull", fixture("complete.DAT"), "--gamma", "inf"},
+         2,
+         "--gamma needs a finite number"},
+        {"gamma nan",
+         {"weibull", fixture("complete.DAT"), "--gamma", "nan"},
+         2,
+         "--gamma needs a finite number"},
+        {"gamma abc",
+         {"weibull", fixture("complete.DAT"), "--gamma", "abc"},
+         2,
+         "--gamma needs a finite number"},
+        {"x minimum with junk",
+         {"weibull", fixture("complete.DAT"), "--xmin", "5abc"},
+         2,
+         "--xmin needs a finite number"},
+        {"percent with junk",
+         {"percent", "weibull", "--m", "2", "--eta", "100", "--p", "50abc"},
+         2,
+         "--p needs a finite number"},
+        {"sample size with junk", {"median-ranks", "5abc"}, 2, "give the sample size N"},
+        {"size with junk",
+         {"render", "weibull", fixture("complete.DAT"), "--out", "/nonexistent/x.png", "--size",
+          "200x200junk"},
+         2,
+         "--size takes WIDTHxHEIGHT"},
+        // eta beyond single precision, where the percent-point dialog computes: no number.
+        {"eta 1e300",
+         {"percent", "weibull", "--m", "1", "--eta", "1e300", "--p", "50"},
+         1,
+         "入力データが不正です。"},
+        // The suffix is checked before the data is read (the file does not exist).
+        {"chart suffix",
+         {"render", "weibull", fixture("nothing.DAT"), "--out", "/nonexistent/x.bmp"},
+         2,
+         ".png, .svg or .pdf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
