@@ -7,6 +7,26 @@
 
 namespace zavi {
 
+FileBytes readStreamBytes(std::istream& in, std::size_t maxBytes) {
+    FileBytes result;
+    // Read in pieces up to one byte beyond the limit: the size may change while reading.
+    constexpr std::size_t kPiece = 1 << 16;
+    while (in && result.bytes.size() <= maxBytes) {
+        const std::size_t old = result.bytes.size();
+        result.bytes.resize(old + kPiece);
+        in.read(result.bytes.data() + old, static_cast<std::streamsize>(kPiece));
+        result.bytes.resize(old + static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        result.bytes.clear();
+        result.status = DataStatus::ReadFailed;
+    } else if (result.bytes.size() > maxBytes) {
+        result.bytes.clear();
+        result.status = DataStatus::FileTooLarge;
+    }
+    return result;
+}
+
 FileBytes readFileBytes(const std::filesystem::path& path, std::size_t maxBytes) {
     FileBytes result;
     std::error_code error;
@@ -24,22 +44,7 @@ FileBytes readFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
         result.status = DataStatus::ReadFailed;
         return result;
     }
-    // Read in pieces up to one byte beyond the limit: the size may change while reading.
-    constexpr std::size_t kPiece = 1 << 16;
-    while (in && result.bytes.size() <= maxBytes) {
-        const std::size_t old = result.bytes.size();
-        result.bytes.resize(old + kPiece);
-        in.read(result.bytes.data() + old, static_cast<std::streamsize>(kPiece));
-        result.bytes.resize(old + static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        result.bytes.clear();
-        result.status = DataStatus::ReadFailed;
-    } else if (result.bytes.size() > maxBytes) {
-        result.bytes.clear();
-        result.status = DataStatus::FileTooLarge;
-    }
-    return result;
+    return readStreamBytes(in, maxBytes);
 }
 
 DataStatus writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {

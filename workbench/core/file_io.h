@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <istream>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ struct FileBytes {
     DataStatus status = DataStatus::Ok;  // Ok, FileNotFound, ReadFailed or FileTooLarge
     std::string bytes;
 };
+
+// The bytes of a stream up to its end, when there are at most maxBytes of them (FileTooLarge
+// otherwise, read no further than one byte beyond; ReadFailed for an error of the stream).
+FileBytes readStreamBytes(std::istream& in, std::size_t maxBytes);
 
 // The bytes of a regular file of at most maxBytes bytes.
 FileBytes readFileBytes(const std::filesystem::path& path, std::size_t maxBytes);

@@ -146,6 +146,70 @@ TEST(ZaviWeibull, CensoredDataWithSearchWeightsAndConfidenceInEveryFormat) {
     EXPECT_NE(text.out.find("(searched)"), std::string::npos);
 }
 
+// CSV files as spreadsheets write them give the result of the same records in a DAT file; junk
+// in any field refuses the file with its line, and nothing is analysed.
+TEST(ZaviWeibull, CsvFilesAreReadWholeOrRefusedWithTheLine) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zavi-csv-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto csvFile = [&](const char* name, const std::string& bytes) {
+        const std::string path = (folder / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    };
+    const ZaviRun dat =
+        runZavi({"weibull", fixture("censored.DAT"), "--form", "3", "--format", "csv"});
+    ASSERT_EQ(dat.exitCode, 0) << dat.err;
+
+    struct Good {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> options;
+    };
+    const Good good[] = {
+        {"bom.csv",
+         "\xEF\xBB\xBF"
+         "35,1,x\n52,1,x\n60,1,o\n78,2,x\n90,1,x\n104,1,o\n120,1,x\n",
+         {}},
+        {"semicolons.csv", "35;1;x\n52;1;x\n60;1;o\n78;2;x\n90;1;x\n104;1;o\n120;1;x\n", {}},
+        // 打切 in CP932.
+        {"cp932.csv",
+         "t,n,m\r\n35,1,x\r\n52,1,x\r\n60,1,\x91\xC5\x90\xD8\r\n78,2,x\r\n90,1,x\r\n"
+         "104,1,\x91\xC5\x90\xD8\r\n120,1,x\r\n",
+         {"--censor-mark", "打切"}},
+    };
+    for (const Good& c : good) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"weibull", csvFile(c.name, c.bytes), "--format", "csv"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ZaviRun run = runZavi(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, dat.out);
+    }
+
+    struct Bad {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    };
+    const Bad bad[] = {
+        {"letters.csv", "16,1,x\n1OO,1,x\n53,1,x\n", "ファイルのデータが不正です (2行目)"},
+        {"nul.csv", "16,1,x\n34,1,x\n2" + std::string(1, '\0') + "00,1,x\n",
+         "ファイルのデータが不正です (3行目)"},
+        {"half.csv", "time,count,mark\n16,1,x\n34,1.5,x\n53,1,x\n",
+         "ファイルのデータが不正です (3行目)"},
+        {"encoding.csv", "16,1,x\n34,1,\x81\x20\n", "ファイルの文字コードが不正です (2行目)"},
+    };
+    for (const Bad& c : bad) {
+        SCOPED_TRACE(c.name);
+        const ZaviRun run = runZavi({"weibull", csvFile(c.name, c.bytes)});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // Standard input has the limit of a data file: 8 MiB.
 TEST(ZaviWeibull, StandardInputBeyondTheFileLimitIsRefused) {
     const ZaviRun run = runZavi({"weibull", "-"}, std::string(8 * 1024 * 1024 + 1, '\n'));
