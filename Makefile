@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 10
 
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev \
             libqt6svg6-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev fonts-ipafont xvfb xauth ccache
+            libbenchmark-dev fonts-ipafont xvfb xauth ccache qt6-translations-l10n
 
 .PHONY: all deps configure build run test unit-tests benchmarks fuzz-build fuzz snapshots \
         test-asan clean

@@ -5,8 +5,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +146,77 @@ TEST(ZaviWeibull, CensoredDataWithSearchWeightsAndConfidenceInEveryFormat) {
     EXPECT_NE(text.out.find("(searched)"), std::string::npos);
 }
 
+// CSV files as spreadsheets write them give the result of the same records in a DAT file; junk
+// in any field refuses the file with its line, and nothing is analysed.
+TEST(ZaviWeibull, CsvFilesAreReadWholeOrRefusedWithTheLine) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zavi-csv-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto csvFile = [&](const char* name, const std::string& bytes) {
+        const std::string path = (folder / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    };
+    const ZaviRun dat =
+        runZavi({"weibull", fixture("censored.DAT"), "--form", "3", "--format", "csv"});
+    ASSERT_EQ(dat.exitCode, 0) << dat.err;
+
+    struct Good {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> options;
+    };
+    const Good good[] = {
+        {"bom.csv",
+         "\xEF\xBB\xBF"
+         "35,1,x\n52,1,x\n60,1,o\n78,2,x\n90,1,x\n104,1,o\n120,1,x\n",
+         {}},
+        {"semicolons.csv", "35;1;x\n52;1;x\n60;1;o\n78;2;x\n90;1;x\n104;1;o\n120;1;x\n", {}},
+        // 打切 in CP932.
+        {"cp932.csv",
+         "t,n,m\r\n35,1,x\r\n52,1,x\r\n60,1,\x91\xC5\x90\xD8\r\n78,2,x\r\n90,1,x\r\n"
+         "104,1,\x91\xC5\x90\xD8\r\n120,1,x\r\n",
+         {"--censor-mark", "打切"}},
+    };
+    for (const Good& c : good) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"weibull", csvFile(c.name, c.bytes), "--format", "csv"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ZaviRun run = runZavi(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, dat.out);
+    }
+
+    struct Bad {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    };
+    const Bad bad[] = {
+        {"letters.csv", "16,1,x\n1OO,1,x\n53,1,x\n", "ファイルのデータが不正です (2行目)"},
+        {"nul.csv", "16,1,x\n34,1,x\n2" + std::string(1, '\0') + "00,1,x\n",
+         "ファイルのデータが不正です (3行目)"},
+        {"half.csv", "time,count,mark\n16,1,x\n34,1.5,x\n53,1,x\n",
+         "ファイルのデータが不正です (3行目)"},
+        {"encoding.csv", "16,1,x\n34,1,\x81\x20\n", "ファイルの文字コードが不正です (2行目)"},
+    };
+    for (const Bad& c : bad) {
+        SCOPED_TRACE(c.name);
+        const ZaviRun run = runZavi({"weibull", csvFile(c.name, c.bytes)});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// Standard input has the limit of a data file: 8 MiB.
+TEST(ZaviWeibull, StandardInputBeyondTheFileLimitIsRefused) {
+    const ZaviRun run = runZavi({"weibull", "-"}, std::string(8 * 1024 * 1024 + 1, '\n'));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("ファイルが大きすぎます"), std::string::npos) << run.err;
+}
+
 TEST(ZaviWeibull, CsvAndStandardInputGiveTheSameResultAsTheDatFile) {
     const ZaviRun dat =
         runZavi({"weibull", fixture("complete.DAT"), "--form", "3", "--format", "csv"});
@@ -189,6 +265,65 @@ TEST(ZaviWeibull, BadDataAndBadOptionsGiveTheWindowsMessagesAndExitCodes) {
          {"percent", "weibull", "--m", "2", "--eta", "100", "--p", "100"},
          1,
          "０以下、１００以上は指定できません"},
+        // Options are whole finite numbers: no leading-number reading, no inf or nan.
+        {"confidence nan",
+         {"weibull", fixture("complete.DAT"), "--confidence", "nan"},
+         2,
+         "--confidence needs a finite number"},
+        {"confidence abc",
+         {"weibull", fixture("complete.DAT"), "--confidence", "abc"},
+         2,
+         "--confidence needs a finite number"},
+        // 99.9999999 is 100 in single precision, where the band is off.
+        {"confidence 100 in single precision",
+         {"weibull", fixture("complete.DAT"), "--confidence", "99.9999999"},
+         2,
+         "--confidence 99.9999999 is too close to 0 or 100"},
+        // The rank limits are computed in double precision, up to 99.9999999 %.
+        {"median-ranks confidence beyond 99.9999999",
+         {"median-ranks", "5", "--confidence", "99.99999999"},
+         2,
+         "at most 99.9999999"},
+        {"median-ranks confidence nan",
+         {"median-ranks", "5", "--confidence", "nan"},
+         2,
+         "--confidence needs a finite number"},
+        {"gamma inf",
+         {"weibull", fixture("complete.DAT"), "--gamma", "inf"},
+         2,
+         "--gamma needs a finite number"},
+        {"gamma nan",
+         {"weibull", fixture("complete.DAT"), "--gamma", "nan"},
+         2,
+         "--gamma needs a finite number"},
+        {"gamma abc",
+         {"weibull", fixture("complete.DAT"), "--gamma", "abc"},
+         2,
+         "--gamma needs a finite number"},
+        {"x minimum with junk",
+         {"weibull", fixture("complete.DAT"), "--xmin", "5abc"},
+         2,
+         "--xmin needs a finite number"},
+        {"percent with junk",
+         {"percent", "weibull", "--m", "2", "--eta", "100", "--p", "50abc"},
+         2,
+         "--p needs a finite number"},
+        {"sample size with junk", {"median-ranks", "5abc"}, 2, "give the sample size N"},
+        {"size with junk",
+         {"render", "weibull", fixture("complete.DAT"), "--out", "/nonexistent/x.png", "--size",
+          "200x200junk"},
+         2,
+         "--size takes WIDTHxHEIGHT"},
+        // eta beyond single precision, where the percent-point dialog computes: no number.
+        {"eta 1e300",
+         {"percent", "weibull", "--m", "1", "--eta", "1e300", "--p", "50"},
+         1,
+         "入力データが不正です。"},
+        // The suffix is checked before the data is read (the file does not exist).
+        {"chart suffix",
+         {"render", "weibull", fixture("nothing.DAT"), "--out", "/nonexistent/x.bmp"},
+         2,
+         ".png, .svg or .pdf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,7 +394,10 @@ TEST(ZaviJson, BytesThatAreNotUtf8BecomeReplacementCharacters) {
         << json["source"].toString().toStdString();
 }
 
+// Batch use: standard error holds the tool's own messages only, also where Qt would warn (no
+// runtime folder in the environment).
 TEST(ZaviRender, WritesPngSvgAndPdfOfTheAskedSize) {
+    ::unsetenv("XDG_RUNTIME_DIR");
     const auto folder =
         std::filesystem::temp_directory_path() / ("zavi-render-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -267,6 +405,7 @@ TEST(ZaviRender, WritesPngSvgAndPdfOfTheAskedSize) {
     ZaviRun run =
         runZavi({"render", "weibull", fixture("censored.DAT"), "--out", png, "--size", "800x600"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
     const std::string bytes = readText(png);
     ASSERT_GT(bytes.size(), 24u);
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
@@ -283,18 +422,89 @@ TEST(ZaviRender, WritesPngSvgAndPdfOfTheAskedSize) {
     const std::string svg = (folder / "data.svg").string();
     run = runZavi({"render", "weibull", fixture("censored.DAT"), "--chart", "data", "--out", svg});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
     EXPECT_NE(readText(svg).find("<svg"), std::string::npos);
 
     const std::string pdf = (folder / "paper.pdf").string();
     run =
         runZavi({"render", "weibull", fixture("complete.DAT"), "--out", pdf, "--confidence", "90"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
     EXPECT_EQ(readText(pdf).substr(0, 4), "%PDF");
 
-    run = runZavi(
-        {"render", "weibull", fixture("complete.DAT"), "--out", (folder / "x.bmp").string()});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find(".png, .svg or .pdf"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+// Runs zavi in a child process whose files may not grow beyond limitBytes (with the signal of
+// that limit ignored, so that a write fails instead), standard error to a file.
+ZaviRun runZaviUnderSizeLimit(const std::vector<std::string>& args, rlim_t limitBytes,
+                              const std::filesystem::path& errPath) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{limitBytes, limitBytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(err, 2);
+        std::vector<char*> argv{const_cast<char*>(ZAVI_BINARY)};
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(ZAVI_BINARY, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ZaviRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = readText(errPath);
+    return run;
+}
+
+// A chart that cannot be written whole leaves the old file as it was, exits 1 and says why.
+TEST(ZaviRender, AFailedWriteKeepsTheOldFileAndNamesTheReason) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zavi-full-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "a folder.svg");
+    const std::string old = "<svg>the old chart</svg>";
+    struct Case {
+        const char* name;
+        std::string out;
+        rlim_t limit;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"svg beyond the size limit", (folder / "chart.svg").string(), 2000,
+         "file size limit exceeded"},
+        {"pdf beyond the size limit", (folder / "chart.pdf").string(), 2000,
+         "file size limit exceeded"},
+        {"no such folder", (folder / "none" / "chart.svg").string(), RLIM_INFINITY,
+         "no such folder"},
+        {"a folder", (folder / "a folder.svg").string(), RLIM_INFINITY, "is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!std::filesystem::is_directory(c.out)) {
+            std::ofstream(c.out) << old;
+        }
+        const ZaviRun run =
+            runZaviUnderSizeLimit({"render", "weibull", fixture("censored.DAT"), "--out", c.out},
+                                  c.limit, folder / "err");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(std::string("cannot write ") + c.out + ": " + c.reason),
+                  std::string::npos)
+            << run.err;
+        if (std::filesystem::is_regular_file(c.out)) {
+            EXPECT_EQ(readText(c.out), old);
+        }
+    }
+    // Nothing but the old files and the captured messages: no temporary file stays.
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 4u);  // chart.svg, chart.pdf, a folder.svg, err
     std::filesystem::remove_all(folder);
 }
 
@@ -325,6 +535,13 @@ TEST(ZaviCalculators, PercentPointAndMedianRanks) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(ranks[i]["median"].toDouble(), expected[i], 5e-5);
     }
+    // A far tail: the first of 1000 at 99.999999 % has the limits 1 - (1 - p)^(1/1000) for
+    // p = 5e-9 and 1 - 5e-9: 5.0e-12 and 0.0189323 (closed form of beta(1, 1000)), 1e-4 relative.
+    run = runZavi({"median-ranks", "1000", "--confidence", "99.999999", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject first = parseJson(run.out)["ranks"].toArray()[0].toObject();
+    EXPECT_NEAR(first["upper"].toDouble(), 0.0189323, 0.0189323e-4);
+    EXPECT_NEAR(first["lower"].toDouble(), 5.0e-12, 5.0e-16);
 }
 
 TEST(ZaviHelp, DescribesEveryCommandAndOption) {
