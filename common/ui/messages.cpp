@@ -11,7 +11,7 @@ void Messages::show(QWidget* parent, const QString& text, MessageIcon icon, cons
 
 MessageAnswer Messages::ask(QWidget* parent, const QString& text, MessageButtons buttons,
                             MessageIcon icon, const QString& caption) {
-    return present(parent, Message{text, caption.isEmpty() ? programTitle_ : caption, buttons, icon});
+    return present(parent, Message{text, caption.isNull() ? programTitle_ : caption, buttons, icon});
 }
 
 MessageAnswer DialogMessages::present(QWidget* parent, const Message& message) {

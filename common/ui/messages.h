@@ -19,6 +19,11 @@ struct Message {
     MessageIcon icon = MessageIcon::None;
 };
 
+// The caption of a box that has none (a null caption, the default, means the program's title).
+inline QString emptyCaption() {
+    return QStringLiteral("");
+}
+
 class Messages {
 public:
     // programTitle: the caption of every message that does not name its own.

@@ -9,6 +9,10 @@ namespace zavi {
 void startSimulationChart(DrawingSurface& surface) {
     surface.setScale(0, 0, 639, 399);
     surface.setBackColor(kWhite);
+    // A half-width character about fills its 8-unit cell on the 800-pixel-wide surface.
+    FontSpec font;
+    font.pointSize = 14;
+    surface.setFont(font);
     surface.clear();
 }
 
