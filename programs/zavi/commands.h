@@ -43,4 +43,10 @@ extern const Command kRenderWeibullCommand;
 extern const Command kPercentWeibullCommand;
 extern const Command kMedianRanksCommand;
 
+// The simulation commands.
+extern const Command kRngCommand;
+extern const Command kFrequencyTestCommand;
+extern const Command kVariatesCommand;
+extern const Command kSparesCommand;
+
 }  // namespace zavi::cli
