@@ -129,22 +129,25 @@ CommandResult runFrequencyTestCommand(const Arguments& args, std::istream&) {
     result.value("seed", Cell::number(test.seed)).line("seed           ");
     result.value("n", Cell::number(test.numberCount)).line("numbers N      ");
     result.value("k", Cell::number(test.classCount)).line("classes K      ");
-    Table counts{"counts", {{"class", "class", 8}, {"lower", "from", 10}, {"count", "count", 8}}, {}};
+    Table counts{
+        "counts", {{"class", "class", 8}, {"lower", "from", 10}, {"count", "count", 8}}, {}};
     for (std::int32_t i = 0; i < test.classCount; ++i) {
         const double lower = double(i) / test.classCount;
-        counts.rows.push_back({Cell::number(i + 1), Cell::number(lower),
-                               Cell::number(test.counts[std::size_t(i)])});
+        counts.rows.push_back(
+            {Cell::number(i + 1), Cell::number(lower), Cell::number(test.counts[std::size_t(i)])});
     }
     result.add(std::move(counts));
     result.value("uncounted", Cell::number(test.uncounted)).line("uncounted      ");
     result.value("maxCount", Cell::number(test.maxCount)).line("largest count  ");
-    result.value("chiSquare", Cell::number(test.chiSquare, formatPicture(test.chiSquare, "###0.00")))
+    result
+        .value("chiSquare", Cell::number(test.chiSquare, formatPicture(test.chiSquare, "###0.00")))
         .line("chi-square     ");
-    result.value("criticalValue",
-                 Cell::number(test.criticalValue, formatPicture(test.criticalValue, "###0.000"))).line("5 % point      ");
+    result
+        .value("criticalValue",
+               Cell::number(test.criticalValue, formatPicture(test.criticalValue, "###0.000")))
+        .line("5 % point      ");
     result.value("uniform", Cell::number(test.uniform ? 1 : 0)).only(kJson | kCsv);
-    result.value("verdict", Cell::text(std::string(frequencyTestVerdict(test.uniform))))
-        .line("");
+    result.value("verdict", Cell::text(std::string(frequencyTestVerdict(test.uniform)))).line("");
     result.value("finalState", Cell::number(test.finalState)).only(kJson | kCsv);
     return result;
 }
@@ -188,7 +191,9 @@ CommandResult runVariates(const Arguments& args, std::istream&) {
     result.value("a", Cell::number(demo.range.a)).linePart("range ");
     result.value("b", Cell::number(demo.range.b)).line(" to ");
     Table classes{"classes",
-                  {{"class", "class", 6}, {"upper", "below", 14}, {"frequency", "frequency", 12},
+                  {{"class", "class", 6},
+                   {"upper", "below", 14},
+                   {"frequency", "frequency", 12},
                    {"theory", "theory", 14}},
                   {}};
     const bool discrete = isDiscrete(kind);

@@ -163,12 +163,12 @@ std::string_view frequencyTestVerdict(bool uniform) {
 FrequencyScale frequencyScale(std::int32_t maxCount) {
     const double g = 2.0 * maxCount;
     constexpr std::array<std::array<std::int32_t, 3>, 7> kSteps{{{20, 5, 20},
-                                                                {50, 10, 50},
-                                                                {100, 20, 100},
-                                                                {200, 50, 200},
-                                                                {500, 100, 500},
-                                                                {1000, 200, 1000},
-                                                                {5000, 1000, 5000}}};
+                                                                 {50, 10, 50},
+                                                                 {100, 20, 100},
+                                                                 {200, 50, 200},
+                                                                 {500, 100, 500},
+                                                                 {1000, 200, 1000},
+                                                                 {5000, 1000, 5000}}};
     for (const auto& [limit, step, top] : kSteps) {
         if (g < limit) {
             return {step, top};
@@ -218,8 +218,8 @@ void drawFrequencyTest(DrawingSurface& surface, const FrequencyTestResult& resul
     for (std::int32_t i = 1; i <= k; ++i) {
         surface.line(boundaryX(i), 100, boundaryX(i), 300, kBlack);
     }
-    const std::int32_t gridStep = std::max<std::int32_t>(
-        1, static_cast<std::int32_t>(roundHalfEven(scale.step / 5.0)));
+    const std::int32_t gridStep =
+        std::max<std::int32_t>(1, static_cast<std::int32_t>(roundHalfEven(scale.step / 5.0)));
     for (std::int32_t v = 0; v <= scale.top; v += gridStep) {
         const double y = 300 - heightOf(v);
         surface.line(400, y, 600, y, v % scale.step == 0 ? PaletteColor(4) : kBlack);
@@ -235,7 +235,8 @@ void drawFrequencyTest(DrawingSurface& surface, const FrequencyTestResult& resul
     }
     PrintAt(surface, 5, 61, kBlack, "最大度数：" + formatPicture(double(result.maxCount), "###0"));
 
-    deferred.push_back({13, 11, "カイゼロ２乗計算値は" + formatPicture(result.chiSquare, "###0.00")});
+    deferred.push_back(
+        {13, 11, "カイゼロ２乗計算値は" + formatPicture(result.chiSquare, "###0.00")});
     deferred.push_back({15, 11, std::string(frequencyTestVerdict(result.uniform))});
     for (const DeferredText& text : deferred) {
         PrintAt(surface, text.row, text.col, kBlack, text.text);

@@ -45,8 +45,8 @@ std::int32_t classOf(float u, std::int32_t classCount, ClassLookup lookup);
 
 struct FrequencyTestResult {
     double seed = 0;
-    std::int32_t numberCount = 0;  // N
-    std::int32_t classCount = 0;   // K
+    std::int32_t numberCount = 0;      // N
+    std::int32_t classCount = 0;       // K
     std::vector<std::int32_t> counts;  // n_1 .. n_K at [0] .. [K - 1]
     std::int32_t uncounted = 0;        // numbers no class took
     std::int32_t maxCount = 0;         // M, the first maximum

@@ -144,7 +144,8 @@ void drawSpareParts(DrawingSurface& surface, const SpareResult& result) {
         PrintAt(surface, 11, 6, kBlack, "予備品の個数が５００を越えました!! ");
         return;
     }
-    PrintAt(surface, 11, 6, kBlack, "予備品の個数 : " + formatPicture(double(result.spares), "##0"));
+    PrintAt(surface, 11, 6, kBlack,
+            "予備品の個数 : " + formatPicture(double(result.spares), "##0"));
     if (result.maxFailures == 0) {
         return;
     }

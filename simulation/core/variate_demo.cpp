@@ -26,39 +26,80 @@ constexpr ParameterRow kBinomialP{"パラメータｐ　", "［０～１］"};
 constexpr ParameterRow kPoissonMu{"パラメータμ  ", "２０以下の正数"};
 
 constexpr std::array<VariateKindText, kVariateKindCount> kKinds{{
-    {"  １．　一様乱数（Ａ）", "［一様乱数生成］", "モデルＡ乱数選択",
-     {kUniformLower, kUniformUpper, kNoRow}, 2},
-    {"  ２．　一様乱数（Ｂ）", "［一様乱数生成］", "モデルＢ乱数選択",
-     {kUniformLower, kUniformUpper, kNoRow}, 2},
-    {"  ３．　一様乱数（Ｃ）", "［一様乱数生成］", "ＲＮＤ関数選択",
-     {kUniformLower, kUniformUpper, kNoRow}, 2},
-    {"  ４．　指数乱数", "［指数乱数生成］", "",
-     {ParameterRow{"パラメータλ  ", "［０．０１－１０００］"}, kNoRow, kNoRow}, 1},
-    {"  ５．　ワイブル乱数", "［ワイブル乱数生成］", "",
-     {ParameterRow{"パラメータｍ　", "０．２５以上"}, ParameterRow{"パラメータη  ", "２０以下の正数"},
+    {"  １．　一様乱数（Ａ）",
+     "［一様乱数生成］",
+     "モデルＡ乱数選択",
+     {kUniformLower, kUniformUpper, kNoRow},
+     2},
+    {"  ２．　一様乱数（Ｂ）",
+     "［一様乱数生成］",
+     "モデルＢ乱数選択",
+     {kUniformLower, kUniformUpper, kNoRow},
+     2},
+    {"  ３．　一様乱数（Ｃ）",
+     "［一様乱数生成］",
+     "ＲＮＤ関数選択",
+     {kUniformLower, kUniformUpper, kNoRow},
+     2},
+    {"  ４．　指数乱数",
+     "［指数乱数生成］",
+     "",
+     {ParameterRow{"パラメータλ  ", "［０．０１－１０００］"}, kNoRow, kNoRow},
+     1},
+    {"  ５．　ワイブル乱数",
+     "［ワイブル乱数生成］",
+     "",
+     {ParameterRow{"パラメータｍ　", "０．２５以上"},
+      ParameterRow{"パラメータη  ", "２０以下の正数"},
       ParameterRow{"パラメータγ  ", "［－１０～＋１０］"}},
      3},
-    {"  ６．　二重指数乱数（最大値）", "［二重指数乱数生成］", "／最大値／",
-     {kExtremeAlpha, kExtremeU, kNoRow}, 2},
-    {"  ７．　二重指数乱数（最小値）", "［二重指数乱数生成］", "／最小値／",
-     {kExtremeAlpha, kExtremeU, kNoRow}, 2},
-    {"  ８．　ガンマ乱数", "［ガンマ乱数生成］", "",
+    {"  ６．　二重指数乱数（最大値）",
+     "［二重指数乱数生成］",
+     "／最大値／",
+     {kExtremeAlpha, kExtremeU, kNoRow},
+     2},
+    {"  ７．　二重指数乱数（最小値）",
+     "［二重指数乱数生成］",
+     "／最小値／",
+     {kExtremeAlpha, kExtremeU, kNoRow},
+     2},
+    {"  ８．　ガンマ乱数",
+     "［ガンマ乱数生成］",
+     "",
      {ParameterRow{"パラメータｋ  ", "２０以下の正の整数値"},
       ParameterRow{"パラメータλ　", "［０．０１～１０００］"}, kNoRow},
      2},
-    {"  ９．　正規乱数（Ａ）", "［正規乱数生成］", "／Ｂｏｘ－Ｍｕｌｌｅｒ法／",
-     {kNormalMu, kNormalSigma, kNoRow}, 2},
-    {"１０．　正規乱数（Ｂ）", "［正規乱数生成］", "／中心極限定理利用／",
-     {kNormalMu, kNormalSigma, kNoRow}, 2},
+    {"  ９．　正規乱数（Ａ）",
+     "［正規乱数生成］",
+     "／Ｂｏｘ－Ｍｕｌｌｅｒ法／",
+     {kNormalMu, kNormalSigma, kNoRow},
+     2},
+    {"１０．　正規乱数（Ｂ）",
+     "［正規乱数生成］",
+     "／中心極限定理利用／",
+     {kNormalMu, kNormalSigma, kNoRow},
+     2},
     {"１１．　対数正規乱数", "［対数正規乱数生成］", "", {kNormalMu, kNormalSigma, kNoRow}, 2},
-    {"１２．　二項乱数（Ａ）", "［二項乱数生成］", "／累積分布法／",
-     {kBinomialN, kBinomialP, kNoRow}, 2},
-    {"１３．　二項乱数（Ｂ）", "［二項乱数生成］", "／出現度法／",
-     {kBinomialN, kBinomialP, kNoRow}, 2},
-    {"１４．　ポアソン乱数（Ａ）", "［ポアソン乱数生成］", "／累積分布法／",
-     {kPoissonMu, kNoRow, kNoRow}, 1},
-    {"１５．　ポアソン乱数（Ｂ）", "［ポアソン乱数生成］", "／指数乱数の和／",
-     {kPoissonMu, kNoRow, kNoRow}, 1},
+    {"１２．　二項乱数（Ａ）",
+     "［二項乱数生成］",
+     "／累積分布法／",
+     {kBinomialN, kBinomialP, kNoRow},
+     2},
+    {"１３．　二項乱数（Ｂ）",
+     "［二項乱数生成］",
+     "／出現度法／",
+     {kBinomialN, kBinomialP, kNoRow},
+     2},
+    {"１４．　ポアソン乱数（Ａ）",
+     "［ポアソン乱数生成］",
+     "／累積分布法／",
+     {kPoissonMu, kNoRow, kNoRow},
+     1},
+    {"１５．　ポアソン乱数（Ｂ）",
+     "［ポアソン乱数生成］",
+     "／指数乱数の和／",
+     {kPoissonMu, kNoRow, kNoRow},
+     1},
 }};
 
 constexpr std::int32_t kFewestTrials = 50;
@@ -85,8 +126,7 @@ std::optional<float> boxValue(const ParameterTexts& texts, int box) {
 }
 
 // A box's value rounded half to even, when it is a whole number low .. high.
-std::optional<std::int32_t> wholeBoxValue(const ParameterTexts& texts, int box, int low,
-                                          int high) {
+std::optional<std::int32_t> wholeBoxValue(const ParameterTexts& texts, int box, int low, int high) {
     const auto v = toInt32(readLeadingNumber(texts[std::size_t(box - 1)]));
     if (!v || *v < low || *v > high) {
         return std::nullopt;
@@ -403,8 +443,8 @@ HistogramRange histogramRange(const VariateParameters& parameters) {
         case VariateKind::PoissonProduct: {
             const double c = p1 < 0.5 ? 20 : p1 < 1 ? 10 : 5;
             // At least one class: a tiny mean would make the range 0.
-            const double top = std::clamp(std::floor(p1 + c * std::sqrt(p1)), 1.0,
-                                          double(kLargestDiscreteValue));
+            const double top =
+                std::clamp(std::floor(p1 + c * std::sqrt(p1)), 1.0, double(kLargestDiscreteValue));
             return {0, top};
         }
     }
@@ -534,7 +574,8 @@ void drawTexts(DrawingSurface& surface, const VariateDemo& demo) {
                 std::string(text.rows[std::size_t(i)].name) + " " +
                     shownValue(demo.texts[std::size_t(i)]));
     }
-    PrintAt(surface, 15, 6, kBlack, std::string(kTrialsName) + "      " + shownValue(demo.texts[3]));
+    PrintAt(surface, 15, 6, kBlack,
+            std::string(kTrialsName) + "      " + shownValue(demo.texts[3]));
     const std::string legend = "理論分布　：";
     PrintAt(surface, kLegendRow, kLegendColumn, kBlack, legend);
     const double legendEnd = kCellWidth * (kLegendColumn - 1) + surface.textWidth(legend);

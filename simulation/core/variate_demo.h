@@ -121,7 +121,7 @@ struct VariateDemo {
     ParameterTexts texts;
     std::vector<double> values;  // x_1 .. x_N
     HistogramRange range;
-    std::int32_t classes = 0;  // K (continuous) or R (discrete)
+    std::int32_t classes = 0;         // K (continuous) or R (discrete)
     std::vector<double> frequencies;  // f_0 .. f_K, or f_0 .. f_100 for the discrete kinds
     double yMax = 0.5;
 };

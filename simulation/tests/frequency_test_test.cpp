@@ -58,7 +58,8 @@ TEST(FrequencyTestClasses, DirectLookupAgreesWithTheWalk) {
     for (const std::int32_t k : {5, 10, 7, 101, 19999}) {
         for (std::int32_t j = 0; j <= k; ++j) {
             const float bound = static_cast<float>(j) / static_cast<float>(k);
-            for (const float u : {bound, std::nextafter(bound, 0.0f), std::nextafter(bound, 2.0f)}) {
+            for (const float u :
+                 {bound, std::nextafter(bound, 0.0f), std::nextafter(bound, 2.0f)}) {
                 if (u < 0 || u > 1) {
                     continue;
                 }
@@ -170,7 +171,8 @@ TEST(FrequencyTestChart, DrawsHistogramStatisticAndVerdict) {
     // The frequency labels right-aligned in six characters at x = 352.
     const SurfaceOp* top = nullptr;
     for (const SurfaceOp& op : s.operations()) {
-        if (op.kind == SurfaceOp::Kind::Text && op.y1 == 96 && op.x1 >= 352 && op.text != " " && !top) {
+        if (op.kind == SurfaceOp::Kind::Text && op.y1 == 96 && op.x1 >= 352 && op.text != " " &&
+            !top) {
             top = &op;
         }
     }

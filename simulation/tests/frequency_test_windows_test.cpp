@@ -64,7 +64,8 @@ TEST(FrequencyTestWindows, RunShowsTheResultAndReturns) {
     EXPECT_EQ(program.generator().DrnInit(), 1873214072.0);
     bool verdict = false;
     for (const SurfaceOp& op : (*test).surface().operations()) {
-        verdict = verdict || (op.kind == SurfaceOp::Kind::Text && op.text == utf8("危").toStdString());
+        verdict =
+            verdict || (op.kind == SurfaceOp::Kind::Text && op.text == utf8("危").toStdString());
     }
     EXPECT_TRUE(verdict);
 

@@ -67,7 +67,7 @@ TEST(SparePartsWindows, SeedOnceThenRetryContinuesTheGenerator) {
     typeAndEnter(dialog->box(), "12345");
     QApplication::processEvents();
     ASSERT_NE(program.resultWindow(), nullptr);
-    EXPECT_EQ(program.lastResult().spares, 3);          // the core test's Python evaluation
+    EXPECT_EQ(program.lastResult().spares, 3);  // the core test's Python evaluation
     EXPECT_EQ(program.generator().state(), 2721312704.0);
 
     testing_support::clickButton(program.resultWindow(), "Command1");  // 再試行

@@ -172,7 +172,7 @@ TEST(VariateDemo, DiscreteScaleAndMarks) {
     const ParameterTexts t = texts("0.5", "", "", "1000");
     ASSERT_EQ(checkParameters(VariateKind::PoissonProduct, t, p).status, SimulationStatus::Ok);
     const VariateDemo demo = runVariateDemo(p, t, source);
-    EXPECT_EQ(demo.yMax, 1.0);  // exp(-0.5) = 0.61 > 0.5
+    EXPECT_EQ(demo.yMax, 1.0);   // exp(-0.5) = 0.61 > 0.5
     EXPECT_EQ(demo.classes, 7);  // floor(0.5 + 10 sqrt(0.5)) = 7
     EXPECT_NEAR(demo.frequencies[0], std::exp(-0.5), 0.05);
 
@@ -182,9 +182,9 @@ TEST(VariateDemo, DiscreteScaleAndMarks) {
     // The theoretical mark of 0 at 264 - 160 exp(-0.5), from x - 4 to x + 4 around 368.
     bool mark = false;
     for (const SurfaceOp& op : s.operations()) {
-        mark = mark || (op.kind == SurfaceOp::Kind::Line && op.color == Rgb{255, 0, 0} &&
-                        op.x1 == 364 && op.x2 == 372 &&
-                        std::abs(op.y1 - (264 - 160 * std::exp(-0.5))) < 1e-6);
+        mark = mark ||
+               (op.kind == SurfaceOp::Kind::Line && op.color == Rgb{255, 0, 0} && op.x1 == 364 &&
+                op.x2 == 372 && std::abs(op.y1 - (264 - 160 * std::exp(-0.5))) < 1e-6);
     }
     EXPECT_TRUE(mark);
 }

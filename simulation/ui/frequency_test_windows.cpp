@@ -46,8 +46,8 @@ void FrequencyTestProgram::start() {
 }
 
 bool FrequencyTestProgram::refuse(int box, SimulationStatus status) {
-    context_.messages().show(input_, toQString(simulationMessage(status)),
-                             MessageIcon::Information, emptyCaption());
+    context_.messages().show(input_, toQString(simulationMessage(status)), MessageIcon::Information,
+                             emptyCaption());
     input_->box(box)->clear();
     input_->box(box)->setFocus();
     return false;
@@ -77,8 +77,7 @@ bool FrequencyTestProgram::checkClasses() {
     if (numberCount_ <= 0) {
         return checkCount();
     }
-    const CountCheck check =
-        checkClassCount(input_->box(2)->text().toStdString(), numberCount_);
+    const CountCheck check = checkClassCount(input_->box(2)->text().toStdString(), numberCount_);
     if (check.status != SimulationStatus::Ok) {
         return refuse(2, check.status);
     }
@@ -99,32 +98,17 @@ void FrequencyTestProgram::run() {
 void FrequencyTestProgram::openResult() {
     result_ = new SimulationChartWindow(context_);
     SimulationChartWindow* window = result_;
-    QPushButton* close = window->addButton("Command1", QString::fromUtf8("閉じる"),
-                                           QRectF(528, 344, 88, 28));
+    QPushButton* close =
+        window->addButton("Command1", QString::fromUtf8("閉じる"), QRectF(528, 344, 88, 28));
     connect(close, &QPushButton::clicked, window, &QWidget::close);
-    QMenu* file = window->menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
-    QAction* print = file->addAction(QString::fromUtf8("印刷(&P)"));
-    print->setObjectName("mnuPrint");
-    connect(print, &QAction::triggered, window, &SimulationChartWindow::print);
+    QMenu* file = window->addFileMenu(QString::fromUtf8("印刷(&P)"));
     QAction* closeMenu = file->addAction(QString::fromUtf8("閉じる(&C)"));
     closeMenu->setObjectName("mnuClose");
     connect(closeMenu, &QAction::triggered, window, &QWidget::close);
     file->addSeparator();
-    QAction* exit = file->addAction(QString::fromUtf8("終了(&E)"));
-    exit->setObjectName("mnuExit");
-    connect(exit, &QAction::triggered, window, [this, window] {
-        context_.setEndFlag();
-        window->close();
-    });
+    window->addExitItem(file);
     addHelpMenu(window->menuBar(), [this, window] { openAboutBox(context_, window); });
-    connect(window, &SimulationChartWindow::closed, this, [this] {
-        if (context_.endFlag()) {
-            input_->close();
-        } else {
-            input_->show();
-            input_->box(0)->setFocus();
-        }
-    });
+    input_->returnAfter(window);
 
     window->show();
     RecordedSurface& surface = context_.surface();

@@ -5,8 +5,8 @@
 #include <QPointer>
 
 #include "simulation/core/congruential.h"
-#include "simulation/ui/simulation_chart_window.h"
 #include "simulation/core/frequency_test.h"
+#include "simulation/ui/simulation_chart_window.h"
 
 namespace zavi {
 
@@ -30,9 +30,9 @@ class FrequencyTestProgram : public QObject {
     void run();
 
   private:
-    bool checkSeed();    // CkText1
-    bool checkCount();   // CkText2
-    bool checkClasses(); // CkText3
+    bool checkSeed();     // CkText1
+    bool checkCount();    // CkText2
+    bool checkClasses();  // CkText3
     bool refuse(int box, SimulationStatus status);
     void openResult();
 

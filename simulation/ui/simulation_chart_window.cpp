@@ -38,15 +38,16 @@ SimulationInputWindow::SimulationInputWindow(ProgramContext& context, const QStr
     const int height = kRowTop + kRowPitch * int(labels.size()) + 70;
     page->setFixedSize(kInputWidth, height);
 
-    QLabel* title = placedLabel(page, "Label0", heading, QRect(0, 24, kInputWidth, 36),
-                                Qt::AlignCenter);
+    QLabel* title =
+        placedLabel(page, "Label0", heading, QRect(0, 24, kInputWidth, 36), Qt::AlignCenter);
     title->setFont(captionFont(14.25, true));
     setTextColor(title, QColor(0, 0, 128));
     for (int i = 0; i < labels.size(); ++i) {
         const int y = kRowTop + kRowPitch * i;
         const QByteArray labelName = "Label" + QByteArray::number(i + 1);
-        QLabel* label = placedLabel(page, labelName.constData(), labels[i],
-                                    QRect(48, y, 340, kBoxHeight), Qt::AlignLeft | Qt::AlignVCenter);
+        QLabel* label =
+            placedLabel(page, labelName.constData(), labels[i], QRect(48, y, 340, kBoxHeight),
+                        Qt::AlignLeft | Qt::AlignVCenter);
         label->setFont(captionFont(12));
         auto* box = new QLineEdit(page);
         box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
@@ -58,8 +59,8 @@ SimulationInputWindow::SimulationInputWindow(ProgramContext& context, const QStr
         boxes_.push_back(box);
     }
     const int buttonTop = height - 56;
-    run_ = placedButton(page, "Command1", QString::fromUtf8("実行"),
-                        QRect(150, buttonTop, 140, 34), captionFont(12));
+    run_ = placedButton(page, "Command1", QString::fromUtf8("実行"), QRect(150, buttonTop, 140, 34),
+                        captionFont(12));
     QPushButton* quit = placedButton(page, "Command2", QString::fromUtf8("終了"),
                                      QRect(350, buttonTop, 140, 34), captionFont(12));
     connect(run_, &QPushButton::clicked, this, &SimulationInputWindow::runRequested);
@@ -97,6 +98,17 @@ bool SimulationInputWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void SimulationInputWindow::returnAfter(SimulationChartWindow* result) {
+    connect(result, &SimulationChartWindow::closed, this, [this] {
+        if (context_.endFlag()) {
+            close();
+        } else {
+            show();
+            boxes_.front()->setFocus();
+        }
+    });
+}
+
 void SimulationInputWindow::closeEvent(QCloseEvent* event) {
     // Closing the input window ends the program.
     event->accept();
@@ -104,7 +116,7 @@ void SimulationInputWindow::closeEvent(QCloseEvent* event) {
 }
 
 SimulationChartWindow::SimulationChartWindow(ProgramContext& context, QWidget* parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent), context_(context) {
     setObjectName("Form2");
     setWindowTitle(context.code());
     setAttribute(Qt::WA_DeleteOnClose);
@@ -118,8 +130,8 @@ SimulationChartWindow::SimulationChartWindow(ProgramContext& context, QWidget* p
 
 QPushButton* SimulationChartWindow::addButton(const char* name, const QString& caption,
                                               const QRectF& place) {
-    QPushButton* button = placedButton(view_, QString::fromLatin1(name), caption, QRect(),
-                                       captionFont());
+    QPushButton* button =
+        placedButton(view_, QString::fromLatin1(name), caption, QRect(), captionFont());
     buttons_.emplace_back(button, place);
     placeButtons();
     return button;
@@ -131,9 +143,9 @@ void SimulationChartWindow::placeButtons() {
     QFont font = captionFont();
     font.setPixelSize(std::max(9, int(std::lround(kCaptionPixels * std::min(sx, sy)))));
     for (auto& [button, place] : buttons_) {
-        button->setGeometry(QRectF(place.x() * sx, place.y() * sy, place.width() * sx,
-                                   place.height() * sy)
-                                .toRect());
+        button->setGeometry(
+            QRectF(place.x() * sx, place.y() * sy, place.width() * sx, place.height() * sy)
+                .toRect());
         button->setFont(font);
     }
 }
@@ -145,6 +157,25 @@ void SimulationChartWindow::refreshNow() {
 
 void SimulationChartWindow::print() {
     view_->print();
+}
+
+QMenu* SimulationChartWindow::addFileMenu(const QString& printCaption) {
+    QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
+    QAction* print = file->addAction(printCaption);
+    print->setObjectName("mnuPrint");
+    connect(print, &QAction::triggered, this, &SimulationChartWindow::print);
+    return file;
+}
+
+void SimulationChartWindow::addExitItem(QMenu* menu) {
+    QAction* exit = menu->addAction(QString::fromUtf8("終了(&E)"));
+    exit->setObjectName("mnuExit");
+    connect(exit, &QAction::triggered, this, &SimulationChartWindow::endProgram);
+}
+
+void SimulationChartWindow::endProgram() {
+    context_.setEndFlag();
+    close();
 }
 
 bool SimulationChartWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace zavi {
@@ -31,6 +32,9 @@ class SimulationInputWindow : public QMainWindow {
     QLineEdit* box(int index) const { return boxes_[std::size_t(index)]; }
     int boxCount() const { return int(boxes_.size()); }
     QPushButton* runButton() const { return run_; }
+    // When the result window closes, this window shows again, or closes when the program's end
+    // flag was set.
+    void returnAfter(class SimulationChartWindow* result);
 
   signals:
     // "実行" or "実行(&R)".
@@ -59,6 +63,12 @@ class SimulationChartWindow : public QMainWindow {
     // The print dialog, then the chart at the printer's resolution (the buttons are not part of
     // the recorded chart, so nothing needs hiding).
     void print();
+    // "ファイル(&F)" with the print item under this caption ("印刷(&P)", "画面COPY(&P)").
+    QMenu* addFileMenu(const QString& printCaption);
+    // "終了(&E)" in the menu: endProgram.
+    void addExitItem(QMenu* menu);
+    // Sets the program's end flag and closes the window.
+    void endProgram();
 
   signals:
     void closed();
@@ -70,6 +80,7 @@ class SimulationChartWindow : public QMainWindow {
   private:
     void placeButtons();
 
+    ProgramContext& context_;
     SurfaceView* view_;
     std::vector<std::pair<QPushButton*, QRectF>> buttons_;
 };

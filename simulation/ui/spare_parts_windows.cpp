@@ -89,8 +89,8 @@ bool SparePartsProgram::checkField(int box) {
         static_cast<SpareField>(box), input_->box(box)->text().toStdString(), values_);
     if (status != SimulationStatus::Ok) {
         // The text stays for the user to mend.
-        context_.messages().show(input_, toQString(simulationMessage(status)),
-                                 MessageIcon::Warning, emptyCaption());
+        context_.messages().show(input_, toQString(simulationMessage(status)), MessageIcon::Warning,
+                                 emptyCaption());
         input_->box(box)->setFocus();
         return false;
     }
@@ -126,36 +126,20 @@ void SparePartsProgram::simulate() {
     input_->hide();
     result_ = new SimulationChartWindow(context_);
     SimulationChartWindow* window = result_;
-    QPushButton* retry = window->addButton("Command1", QString::fromUtf8("再試行"),
-                                           QRectF(424, 344, 88, 28));
-    QPushButton* quit = window->addButton("Command2", QString::fromUtf8("終了"),
-                                          QRectF(528, 344, 88, 28));
-    const auto endProgram = [this, window] {
-        context_.setEndFlag();
-        window->close();
-    };
+    QPushButton* retry =
+        window->addButton("Command1", QString::fromUtf8("再試行"), QRectF(424, 344, 88, 28));
+    QPushButton* quit =
+        window->addButton("Command2", QString::fromUtf8("終了"), QRectF(528, 344, 88, 28));
     connect(retry, &QPushButton::clicked, window, &QWidget::close);
-    connect(quit, &QPushButton::clicked, window, endProgram);
-    QMenu* file = window->menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
-    QAction* print = file->addAction(QString::fromUtf8("印刷(&P)"));
-    print->setObjectName("mnuPrint");
-    connect(print, &QAction::triggered, window, &SimulationChartWindow::print);
+    connect(quit, &QPushButton::clicked, window, &SimulationChartWindow::endProgram);
+    QMenu* file = window->addFileMenu(QString::fromUtf8("印刷(&P)"));
     file->addSeparator();
-    QAction* exit = file->addAction(QString::fromUtf8("終了(&E)"));
-    exit->setObjectName("mnuExit");
-    connect(exit, &QAction::triggered, window, endProgram);
+    window->addExitItem(file);
     QMenu* runMenu = window->menuBar()->addMenu(QString::fromUtf8("実行(&R)"));
     QAction* again = runMenu->addAction(QString::fromUtf8("再試行(&S)"));
     again->setObjectName("mnuRetry");
     connect(again, &QAction::triggered, window, &QWidget::close);
-    connect(window, &SimulationChartWindow::closed, this, [this] {
-        if (context_.endFlag()) {
-            input_->close();
-        } else {
-            input_->show();
-            input_->box(0)->setFocus();
-        }
-    });
+    input_->returnAfter(window);
     drawSpareParts(context_.surface(), last_);
     window->show();
     window->refreshNow();

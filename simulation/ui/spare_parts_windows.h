@@ -7,8 +7,8 @@
 #include <QPointer>
 
 #include "simulation/core/congruential.h"
-#include "simulation/ui/simulation_chart_window.h"
 #include "simulation/core/spare_parts.h"
+#include "simulation/ui/simulation_chart_window.h"
 
 class QLineEdit;
 

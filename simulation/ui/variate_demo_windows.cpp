@@ -196,9 +196,8 @@ void VariateDemoProgram::choose(int number) {
     }
     screen_ = new VariateParameterScreen(context_, *kind, menu_);
     screen_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(screen_, &QDialog::accepted, this, [this] {
-        openResult(screen_->parameters(), screen_->texts());
-    });
+    connect(screen_, &QDialog::accepted, this,
+            [this] { openResult(screen_->parameters(), screen_->texts()); });
     screen_->open();
     screen_->box(1) ? screen_->box(1)->setFocus() : screen_->box(4)->setFocus();
 }
@@ -209,19 +208,10 @@ void VariateDemoProgram::openResult(const VariateParameters& parameters,
     last_ = runVariateDemo(parameters, texts, *source_);
     result_ = new SimulationChartWindow(context_);
     SimulationChartWindow* window = result_;
-    QPushButton* close = window->addButton("Command1", QString::fromUtf8("閉じる"),
-                                           QRectF(40, 344, 88, 28));
+    QPushButton* close =
+        window->addButton("Command1", QString::fromUtf8("閉じる"), QRectF(40, 344, 88, 28));
     connect(close, &QPushButton::clicked, window, &QWidget::close);
-    QMenu* file = window->menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
-    QAction* print = file->addAction(QString::fromUtf8("画面COPY(&P)"));
-    print->setObjectName("mnuPrint");
-    connect(print, &QAction::triggered, window, &SimulationChartWindow::print);
-    QAction* exit = file->addAction(QString::fromUtf8("終了(&E)"));
-    exit->setObjectName("mnuExit");
-    connect(exit, &QAction::triggered, window, [this, window] {
-        context_.setEndFlag();
-        window->close();
-    });
+    window->addExitItem(window->addFileMenu(QString::fromUtf8("画面COPY(&P)")));
     addHelpMenu(window->menuBar(), [this, window] { openAboutBox(context_, window); });
     connect(window, &SimulationChartWindow::closed, this, [this] {
         // The values and frequencies are cleared with the window.
