@@ -47,5 +47,10 @@ extern const Command kMedianRanksCommand;
 extern const Command kOcVariablesCommand;
 extern const Command kOcAttributesCommand;
 extern const Command kLtfrCommand;
+// The simulation commands.
+extern const Command kRngCommand;
+extern const Command kFrequencyTestCommand;
+extern const Command kVariatesCommand;
+extern const Command kSparesCommand;
 
 }  // namespace zavi::cli

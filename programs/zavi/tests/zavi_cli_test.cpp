@@ -645,5 +645,86 @@ TEST(ZaviTestDesign, RefusalsGiveTheWindowsMessagesAndExitCodes) {
     }
 }
 
+// The generators' states and the frequency test of seed 1, N = 1000, K = 10, as a Python
+// evaluation of the same double recurrence gives them (see the simulation core's tests).
+TEST(ZaviSimulation, GeneratorSequencesAndFrequencyTest) {
+    ZaviRun run = runZavi({"rng", "zvrnd", "--seed", "1", "--count", "3", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonArray numbers = parseJson(run.out)["numbers"].toArray();
+    ASSERT_EQ(numbers.size(), 3);
+    EXPECT_EQ(numbers[1]["state"].toDouble(), 2132447600.0);
+    EXPECT_EQ(numbers[2]["state"].toDouble(), 1017437568.0);
+    EXPECT_FLOAT_EQ(float(numbers[0]["u"].toDouble()), 0.14629181f);
+    run = runZavi({"rng", "model-a", "--seed", "1", "--count", "2", "--format", "csv"});
+    // Model A's second state 2200365769 and number 2200365769 / 2^32 rounded to single.
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("2,0.5123125910758972,2200365769"), std::string::npos) << run.out;
+
+    run = runZavi({"freqtest", "--seed", "1", "--n", "1000", "--k", "10", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject test = parseJson(run.out);
+    EXPECT_NEAR(test["chiSquare"].toDouble(), 14.36, 1e-9);
+    EXPECT_EQ(test["maxCount"].toInt(), 125);
+    EXPECT_EQ(test["counts"].toArray()[4].toObject()["count"].toInt(), 125);
+    EXPECT_EQ(test["verdict"].toString(), QString::fromUtf8("危険率５％で一様分布とみなされる"));
+    run = runZavi({"freqtest", "--seed", "1", "--n", "99999", "--k", "10"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("chi-square     68.22"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("危険率５％で一様分布とはいえない"), std::string::npos);
+    run = runZavi({"freqtest", "--seed", "1", "--n", "1000", "--k", "10", "--format", "csv"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("chiSquare,14.36"), std::string::npos) << run.out;
+}
+
+TEST(ZaviSimulation, SparesAndVariates) {
+    ZaviRun run = runZavi({"spares", "--hours", "1000", "--parts", "1", "--fit", "1e6",
+                           "--stockout", "5", "--trials", "1000", "--seed", "12345", "--format",
+                           "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject spares = parseJson(run.out);
+    EXPECT_EQ(spares["spares"].toInt(), 3);
+    EXPECT_EQ(spares["distribution"].toArray()[0].toObject()["trials"].toInt(), 348);
+
+    run = runZavi({"variates", "--kind", "14", "--p1", "3", "--trials", "2000", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject variates = parseJson(run.out);
+    EXPECT_EQ(variates["values"].toArray().size(), 2000);
+    // P(X = 3) of Poisson(3) is 0.2240 (27 e^-3 / 6); the share of 2000 values is within 0.03.
+    const QJsonObject three = variates["classes"].toArray()[3].toObject();
+    EXPECT_NEAR(three["theory"].toDouble(), 0.224042, 1e-6);
+    EXPECT_NEAR(three["frequency"].toDouble(), 0.224, 0.03);
+}
+
+TEST(ZaviSimulation, RefusalsGiveTheWindowsMessages) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"freqtest", "--seed", "1E20", "--n", "1000", "--k", "10"}, 1, "10文字以上は指定できません。"},
+        {{"freqtest", "--seed", "1", "--n", "49", "--k", "5"}, 1, "個数が少なすぎます。"},
+        {{"freqtest", "--seed", "1", "--n", "100", "--k", "21"}, 1, "区間の数が適切でない。"},
+        {{"freqtest", "--seed", "1", "--n", "1000"}, 2, "--k is required"},
+        {{"rng", "zvrnd", "--seed", "0"}, 1, "0以下の値は指定できません。"},
+        {{"rng", "other", "--seed", "1"}, 2, "unknown generator"},
+        {{"spares", "--hours", "1", "--parts", "1", "--fit", "1", "--stockout", "5", "--trials",
+          "40000", "--seed", "1"},
+         1, "32767より大きな数は指定できません"},
+        {{"spares", "--hours", "0", "--parts", "1", "--fit", "1", "--stockout", "5", "--trials",
+          "10", "--seed", "1"},
+         1, "０以下の値は指定できません"},
+        {{"variates", "--kind", "11", "--p1", "5", "--p2", "1", "--trials", "100"}, 1,
+         "μ＋４σ＜９であること。"},
+        {{"variates", "--kind", "16", "--trials", "100"}, 2, "--kind takes a whole number"},
+    };
+    for (const Case& c : cases) {
+        const ZaviRun run = runZavi(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0] << " " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+}
+
 }  // namespace
 }  // namespace zavi
