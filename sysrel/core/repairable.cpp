@@ -72,6 +72,21 @@ std::size_t chartIndex(RepairableChart chart) {
     return static_cast<std::size_t>(chart) - 1;
 }
 
+// Texts that would run into the lines beside them on the character grid (the legend names, the
+// vertical labels and the date) are printed whole in a narrower font from their cell.
+constexpr double kNarrowFont = 0.75;
+
+void printNarrow(DrawingSurface& s, double row, double col, Rgb color, std::string_view text) {
+    const FontSpec font = s.font();
+    FontSpec narrow = font;
+    narrow.pointSize *= kNarrowFont;
+    s.setFont(narrow);
+    s.setForeColor(color);
+    Locate(s, row, col);
+    s.print(text, true);
+    s.setFont(font);
+}
+
 // The horizontal label of k·ρmax/5.
 std::string rhoLabel(double value, float maximumRho) {
     return formatPicture(value, maximumRho < 10 ? "#0.000" : "##0.00");
@@ -325,7 +340,7 @@ void drawRepairableHeader(DrawingSurface& s, Rgb color, bool printTitle, std::st
         PrintAt(s, 2, 27, kTitleGreen, kTitle);
     }
     PrintAt(s, 2, 4, kBlue, kProgram);
-    PrintAt(s, 2, 71, kBlue, date);
+    printNarrow(s, 2, 71, kBlue, date);
 }
 
 void drawRepairableChart(DrawingSurface& s, const RepairableSettings& settings,
@@ -334,7 +349,7 @@ void drawRepairableChart(DrawingSurface& s, const RepairableSettings& settings,
     PrintAt(s, 5, 2, kBlue, "［　" + std::string(repairableChartName(chart)) + "　］");
     for (int j = 1; j <= kConfigurationCount; ++j) {
         if (settings.selected[j - 1]) {
-            PrintAt(s, j + 6, 7, kBlack, configurationName(j));
+            printNarrow(s, j + 6, 7, kBlack, configurationName(j));
             s.line(230, 16 * j + 88, 255, 16 * j + 88, curveColor(j, chart));
         }
     }
@@ -348,7 +363,7 @@ void drawRepairableChart(DrawingSurface& s, const RepairableSettings& settings,
     PrintAt(s, 23, 71, kBrown, "→　ρ");
     for (int i = 0; i <= 5; ++i) {
         const double value = range.bottom + i * (static_cast<double>(range.top) - range.bottom) / 5;
-        PrintAt(s, 21 - std::floor(3.125 * i), 37, kBlack, formatPicture(value, "###0.0000"));
+        printNarrow(s, 21 - std::floor(3.125 * i), 37, kBlack, formatPicture(value, "###0.0000"));
     }
     PrintAt(s, 4, 34, kBrown, repairableAxisText(chart));
     PrintAt(s, 5, 35, kBrown, "↑");
