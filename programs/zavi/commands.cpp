@@ -9,8 +9,9 @@
 namespace zavi::cli {
 
 std::span<const Command> allCommands() {
-    static const std::array<std::reference_wrapper<const Command>, 4> table{
-        kWeibullCommand, kRenderWeibullCommand, kPercentWeibullCommand, kMedianRanksCommand};
+    static const std::array<std::reference_wrapper<const Command>, 7> table{
+        kWeibullCommand, kRenderWeibullCommand, kPercentWeibullCommand, kMedianRanksCommand,
+        kKOutOfNCommand, kNonRepairableCommand, kRepairableCommand};
     static const std::vector<Command> commands(table.begin(), table.end());
     return commands;
 }

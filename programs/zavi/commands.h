@@ -43,4 +43,9 @@ extern const Command kRenderWeibullCommand;
 extern const Command kPercentWeibullCommand;
 extern const Command kMedianRanksCommand;
 
+// The system-reliability commands.
+extern const Command kKOutOfNCommand;
+extern const Command kNonRepairableCommand;
+extern const Command kRepairableCommand;
+
 }  // namespace zavi::cli
