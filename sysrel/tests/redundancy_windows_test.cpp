@@ -3,16 +3,14 @@
 #include "sysrel/ui/redundancy_windows.h"
 
 #include <gtest/gtest.h>
-#include <QFile>
 #include <QListWidget>
-#include <QPrinter>
-#include <QTemporaryDir>
 
 #include "common/ui/surface_view.h"
 #include "common/ui/testing/drivers.h"
 #include "common/ui/testing/test_context.h"
 #include "sysrel/core/active_redundancy.h"
 #include "sysrel/tests/chart_reading.h"
+#include "sysrel/tests/printed_pages.h"
 
 namespace zavi {
 namespace {
@@ -82,15 +80,7 @@ TEST_F(RedundancyWindowsTest, PrintDrawsTheChartAgainOnThePageInItsProportions) 
     EXPECT_DOUBLE_EQ(page->scaleHeight(), 640.0 * 297 / 210);
     EXPECT_EQ(runsOf(*page, "0.920").size(), 1u);
     EXPECT_EQ(runsOf(*page, "2並列の場合").size(), 1u);
-
-    QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("chart.pdf"));
-    ASSERT_TRUE(chart->printOn(printer));
-    QFile pdf(dir.filePath("chart.pdf"));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_EQ(pdf.readAll().count("/Type /Page\n"), 1);
+    EXPECT_EQ(sysrel_testing::printedPages(*chart), 1);
 }
 
 TEST_F(RedundancyWindowsTest, EndAndTheExitMenuCloseTheProgram) {

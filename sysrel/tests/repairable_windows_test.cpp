@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
-#include <QFile>
-#include <QPrinter>
-#include <QTemporaryDir>
 
 #include "common/ui/testing/drivers.h"
 #include "common/ui/testing/test_context.h"
 #include "sysrel/tests/chart_reading.h"
+#include "sysrel/tests/printed_pages.h"
 
 namespace zavi {
 namespace {
@@ -142,19 +140,12 @@ TEST_F(RepairableWindowsTest, AnAbandonedSequenceAfterARejectedRhoKeepsTheLastSe
     EXPECT_EQ(runsOf(window.chartWindow()->surface(), "基 本 シ ス テ ム").size(), 1u);
 }
 
-TEST_F(RepairableWindowsTest, ScreenCopyPrintsTheWindowWithoutItsButton) {
+TEST_F(RepairableWindowsTest, ScreenCopyPrintsTheWindowImageAndShowsTheButtonAgain) {
     setUpAutomatic("10", {1, 6});
     clickButton(&window, "Command5");
     SysrelChartWindow* chart = window.chartWindow();
     ASSERT_NE(chart, nullptr);
-    QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("copy.pdf"));
-    ASSERT_TRUE(chart->printOn(printer));
-    QFile pdf(dir.filePath("copy.pdf"));
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_EQ(pdf.readAll().count("/Type /Page\n"), 1);
+    EXPECT_EQ(sysrel_testing::printedPages(*chart), 1);
     EXPECT_TRUE(chart->closeButton()->isVisible());
 }
 

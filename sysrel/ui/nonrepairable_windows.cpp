@@ -63,12 +63,13 @@ NonRepairableParameterDialog::NonRepairableParameterDialog(ProgramContext& conte
         boxes_[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         boxes_[i]->setFont(boxFont());
         boxes_[i]->setGeometry(280, tops[i], 120, 24);
-        selectAllOnFocus(boxes_[i]);
-        boxes_[i]->installEventFilter(this);
     }
-    done_ = placedButton(this, QStringLiteral("Command1"), QString::fromUtf8("入力完了"),
-                         QRect(150, 208, 120, 30), captionFont());
-    connect(done_, &QPushButton::clicked, this, &NonRepairableParameterDialog::complete);
+    QPushButton* done =
+        placedButton(this, QStringLiteral("Command1"), QString::fromUtf8("入力完了"),
+                     QRect(150, 208, 120, 30), captionFont());
+    entries_ = new EntryChain(
+        {boxes_.begin(), boxes_.end()}, done, [this](int i) { return checkBox(i); }, this);
+    connect(done, &QPushButton::clicked, this, &NonRepairableParameterDialog::complete);
 }
 
 bool NonRepairableParameterDialog::checkBox(int index) {
@@ -84,26 +85,9 @@ bool NonRepairableParameterDialog::checkBox(int index) {
     return false;
 }
 
-bool NonRepairableParameterDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (isEnterKey(event)) {
-        for (int i = 0; i < 3; ++i) {
-            if (watched == boxes_[static_cast<std::size_t>(i)]) {
-                if (checkBox(i)) {
-                    QWidget* next = i < 2 ? static_cast<QWidget*>(boxes_[i + 1]) : done_;
-                    next->setFocus();
-                }
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void NonRepairableParameterDialog::complete() {
-    for (int i = 0; i < 3; ++i) {
-        if (!checkBox(i)) {
-            return;
-        }
+    if (!entries_->checkAll()) {
+        return;
     }
     parameters_ =
         nonRepairableParameters(boxes_[0]->text().toStdString(), boxes_[1]->text().toStdString(),
@@ -190,7 +174,7 @@ NonRepairableMainWindow::NonRepairableMainWindow(ProgramContext& context, QWidge
 NonRepairableMainWindow::~NonRepairableMainWindow() = default;
 
 void NonRepairableMainWindow::enterParameters() {
-    if (parameterDialog_ || chart_) {
+    if (parameterDialog_ || chartOpen()) {
         return;
     }
     // Opening the dialog withdraws the parameters until it is completed.
@@ -208,7 +192,7 @@ void NonRepairableMainWindow::enterParameters() {
 }
 
 void NonRepairableMainWindow::compare() {
-    if (!compare_->isEnabled() || chart_ || selection_->isVisible()) {
+    if (!compare_->isEnabled() || chartOpen() || selection_->isVisible()) {
         return;
     }
     selection_->open();
@@ -226,7 +210,6 @@ void NonRepairableMainWindow::openChart() {
     chart_->setWindowFlag(Qt::Window);
     chart_->setWindowModality(Qt::ApplicationModal);
     connect(chart_, &SysrelChartWindow::exitRequested, this, &QWidget::close);
-    connect(chart_, &SysrelChartWindow::closed, this, [this] { chart_ = nullptr; });
     chart_->showChart();
 }
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <array>
+#include "sysrel/ui/entry_chain.h"
 #include "sysrel/ui/sysrel_chart_window.h"
 
 #include "sysrel/core/nonrepairable.h"
@@ -27,9 +28,6 @@ class NonRepairableParameterDialog : public QDialog {
     NonRepairableParameterDialog(ProgramContext& context, QWidget* parent);
     const NonRepairableParameters& parameters() const { return parameters_; }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     // CkText1..CkText3 of box 0..2: on failure the message, the box emptied and focused.
     bool checkBox(int index);
@@ -37,7 +35,7 @@ class NonRepairableParameterDialog : public QDialog {
 
     ProgramContext& context_;
     std::array<QLineEdit*, 3> boxes_{};
-    QPushButton* done_;
+    EntryChain* entries_;
     NonRepairableParameters parameters_;
 };
 
@@ -71,6 +69,7 @@ class NonRepairableMainWindow : public QMainWindow {
 
   private:
     void openChart();
+    bool chartOpen() const { return chart_ && chart_->isVisible(); }
 
     ProgramContext& context_;
     QPushButton* compare_;

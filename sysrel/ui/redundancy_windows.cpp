@@ -106,7 +106,7 @@ int RedundancyMainWindow::units() const {
 }
 
 void RedundancyMainWindow::compare() {
-    if (chart_ || range_->isVisible()) {
+    if ((chart_ && chart_->isVisible()) || range_->isVisible()) {
         return;
     }
     range_->open();

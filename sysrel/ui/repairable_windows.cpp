@@ -63,14 +63,25 @@ void addDisabledFileMenu(QWidget* dialog) {
     layout->addStretch();
 }
 
-// A box that selects its text on focus and reports Enter to its dialog.
+// The frame of the two condition dialogs: name, caption, size, the disabled file menu and the
+// heading "［　入出力条件の設定　］".
+void setUpConditionDialog(QDialog* dialog, const ProgramContext& context, const char* name,
+                          QSize size) {
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setWindowTitle(context.code());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFixedSize(size);
+    addDisabledFileMenu(dialog);
+    placedLabel(dialog, "Label1", QString::fromUtf8("［　入出力条件の設定　］"),
+                QRect(0, 40, size.width(), 24), Qt::AlignCenter)
+        ->setFont(captionFont(12, true));
+}
+
 QLineEdit* addBox(QDialog* dialog, const QString& name, const QRect& place) {
     auto* box = new QLineEdit(dialog);
     box->setObjectName(name);
     box->setFont(boxFont());
     box->setGeometry(place);
-    selectAllOnFocus(box);
-    box->installEventFilter(dialog);
     return box;
 }
 
@@ -108,14 +119,7 @@ class RepairableHeaderView : public SurfaceView {
 
 RepairableRangeDialog::RepairableRangeDialog(ProgramContext& context, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), context_(context) {
-    setObjectName("ZV030301");
-    setWindowTitle(context_.code());
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(440, 210);
-    addDisabledFileMenu(this);
-    placedLabel(this, "Label1", QString::fromUtf8("［　入出力条件の設定　］"),
-                QRect(0, 40, 440, 24), Qt::AlignCenter)
-        ->setFont(captionFont(12, true));
+    setUpConditionDialog(this, context_, "ZV030301", QSize(440, 210));
     placedLabel(this, "Label2", QString::fromUtf8("ユニットの保全係数の表示最大値："),
                 QRect(20, 86, 250, 24), Qt::AlignRight | Qt::AlignVCenter)
         ->setFont(captionFont());
@@ -123,12 +127,15 @@ RepairableRangeDialog::RepairableRangeDialog(ProgramContext& context, QWidget* p
     placedLabel(this, "Label3", QStringLiteral("(0.02---50)"), QRect(352, 86, 80, 24),
                 Qt::AlignLeft | Qt::AlignVCenter)
         ->setFont(captionFont());
-    automatic_ = placedButton(this, QStringLiteral("Command1"), QString::fromUtf8("自動設定"),
-                              QRect(90, 140, 110, 32), captionFont());
+    QPushButton* automatic =
+        placedButton(this, QStringLiteral("Command1"), QString::fromUtf8("自動設定"),
+                     QRect(90, 140, 110, 32), captionFont());
+    new EntryChain(
+        {box_}, automatic, [this](int) { return checkedRho().has_value(); }, this);
     QPushButton* manual =
         placedButton(this, QStringLiteral("Command2"), QString::fromUtf8("手動設定"),
                      QRect(240, 140, 110, 32), captionFont());
-    connect(automatic_, &QPushButton::clicked, this, [this] {
+    connect(automatic, &QPushButton::clicked, this, [this] {
         if (const auto rho = checkedRho()) {
             emit automaticChosen(*rho);
         }
@@ -149,26 +156,9 @@ std::optional<float> RepairableRangeDialog::checkedRho() {
     return check.value;
 }
 
-bool RepairableRangeDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == box_ && isEnterKey(event)) {
-        if (checkedRho()) {
-            automatic_->setFocus();
-        }
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 RepairableAxisDialog::RepairableAxisDialog(ProgramContext& context, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), context_(context) {
-    setObjectName("ZV030302");
-    setWindowTitle(context_.code());
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(420, 290);
-    addDisabledFileMenu(this);
-    placedLabel(this, "Label1", QString::fromUtf8("［　入出力条件の設定　］"),
-                QRect(0, 40, 420, 24), Qt::AlignCenter)
-        ->setFont(captionFont(12, true));
+    setUpConditionDialog(this, context_, "ZV030302", QSize(420, 290));
     const char* labels[] = {"(MTTFFs/MTBFu) : 2---4000", "(MTBFs/MTBFu)  : 2---4000",
                             "(MTTRs/MTTFu)  : 2---5", "AVAILABILITY(%): 10-99.999"};
     for (int i = 0; i < 4; ++i) {
@@ -179,9 +169,16 @@ RepairableAxisDialog::RepairableAxisDialog(ProgramContext& context, QWidget* par
             ->setFont(boxFont());
         boxes_[i] = addBox(this, QStringLiteral("Text%1").arg(i), QRect(280, top, 90, 24));
     }
-    next_ = placedButton(this, QStringLiteral("Command1"), QString::fromUtf8("次画面へ"),
-                         QRect(155, 234, 110, 32), captionFont());
-    connect(next_, &QPushButton::clicked, this, &RepairableAxisDialog::next);
+    QPushButton* next =
+        placedButton(this, QStringLiteral("Command1"), QString::fromUtf8("次画面へ"),
+                     QRect(155, 234, 110, 32), captionFont());
+    auto* entries = new EntryChain(
+        {boxes_.begin(), boxes_.end()}, next, [this](int i) { return checkBox(i); }, this);
+    connect(next, &QPushButton::clicked, this, [this, entries] {
+        if (entries->checkAll()) {
+            accept();
+        }
+    });
 }
 
 bool RepairableAxisDialog::checkBox(int index) {
@@ -195,30 +192,6 @@ bool RepairableAxisDialog::checkBox(int index) {
     }
     values_[static_cast<std::size_t>(index)] = check.value;
     return true;
-}
-
-bool RepairableAxisDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (isEnterKey(event)) {
-        for (int i = 0; i < 4; ++i) {
-            if (watched == boxes_[static_cast<std::size_t>(i)]) {
-                if (checkBox(i)) {
-                    QWidget* following = i < 3 ? static_cast<QWidget*>(boxes_[i + 1]) : next_;
-                    following->setFocus();
-                }
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void RepairableAxisDialog::next() {
-    for (int i = 0; i < 4; ++i) {
-        if (!checkBox(i)) {
-            return;
-        }
-    }
-    accept();
 }
 
 ConfigurationSelection::ConfigurationSelection(ProgramContext& context, QWidget* parent)
@@ -293,7 +266,7 @@ RepairableMenuWindow::RepairableMenuWindow(ProgramContext& context, QWidget* par
 RepairableMenuWindow::~RepairableMenuWindow() = default;
 
 void RepairableMenuWindow::setUpConditions() {
-    if (range_ || chart_) {
+    if (range_ || chartOpen()) {
         return;
     }
     complete_ = false;
@@ -353,7 +326,7 @@ void RepairableMenuWindow::sequenceEnded() {
 }
 
 void RepairableMenuWindow::showChart(RepairableChart chart) {
-    if (chart_ || range_) {
+    if (chartOpen() || range_) {
         return;
     }
     // Checked again: only settings that passed every check are drawn.

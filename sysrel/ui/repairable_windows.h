@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include "sysrel/ui/entry_chain.h"
 #include "sysrel/ui/sysrel_chart_window.h"
 
 #include "common/core/recorded_surface.h"
@@ -37,15 +38,11 @@ class RepairableRangeDialog : public QDialog {
     void automaticChosen(float maximumRho);
     void manualChosen(float maximumRho);
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     std::optional<float> checkedRho();
 
     ProgramContext& context_;
     QLineEdit* box_;
-    QPushButton* automatic_;
 };
 
 // Text0..Text3: the manual MTTFF, MTBF and MTTR tops and the availability bottom. "次画面へ"
@@ -57,16 +54,11 @@ class RepairableAxisDialog : public QDialog {
     // The four accepted values, in the order of the boxes.
     const std::array<float, 4>& values() const { return values_; }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     bool checkBox(int index);
-    void next();
 
     ProgramContext& context_;
     std::array<QLineEdit*, 4> boxes_{};
-    QPushButton* next_;
     std::array<float, 4> values_{};
 };
 
@@ -104,6 +96,7 @@ class RepairableMenuWindow : public QMainWindow {
   private:
     void openSelection(bool automaticAxes);
     void sequenceEnded();
+    bool chartOpen() const { return chart_ && chart_->isVisible(); }
 
     ProgramContext& context_;
     RepairableSettings settings_;

@@ -99,6 +99,12 @@ void SysrelChartWindow::showChart() {
     redraw();
 }
 
+void SysrelChartWindow::showInsteadOf(QWidget* owner) {
+    owner->hide();
+    connect(this, &SysrelChartWindow::closed, owner, &QWidget::show);
+    showChart();
+}
+
 void SysrelChartWindow::redraw() {
     beginSysrelChart(*surface_, description_.chartHeight);
     chart_(*surface_);

@@ -47,6 +47,8 @@ class SysrelChartWindow : public QMainWindow {
 
     // Shows the window at the screen's top-left corner with the chart drawn anew.
     void showChart();
+    // Hides the owner while the chart is shown, and shows it again when the chart closes.
+    void showInsteadOf(QWidget* owner);
     void redraw();
 
     const RecordedSurface& surface() const { return *surface_; }
