@@ -111,7 +111,7 @@ CommandResult runKOutOfN(const Arguments& args, std::istream&) {
         const auto ranges = unitReliabilityRanges();
         const double wanted = readLeadingNumber(*text);
         const auto found = std::find_if(ranges.begin(), ranges.end(), [&](const auto& range) {
-            return hasLeadingNumber(*text) && static_cast<float>(wanted) == range.low;
+            return hasLeadingNumber(*text) && toFloat32(wanted) == range.low;
         });
         if (found == ranges.end()) {
             return result.fail(kExitUsageError, "--rl takes 0, 0.5, 0.7, 0.9, 0.99 or 0.999");
