@@ -52,5 +52,9 @@ extern const Command kRngCommand;
 extern const Command kFrequencyTestCommand;
 extern const Command kVariatesCommand;
 extern const Command kSparesCommand;
+// The system-reliability commands.
+extern const Command kKOutOfNCommand;
+extern const Command kNonRepairableCommand;
+extern const Command kRepairableCommand;
 
 }  // namespace zavi::cli

@@ -19,46 +19,19 @@
 
 #include "plotting/core/weibull_analysis.h"
 #include "plotting/core/weibull_paper.h"
+#include "programs/zavi/tests/zavi_run.h"
 #include "workbench/core/dat_file.h"
 
 namespace zavi {
 namespace {
 
-struct ZaviRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using zavi_testing::parseJson;
+using zavi_testing::readText;
+using zavi_testing::runZavi;
+using zavi_testing::ZaviRun;
 
 std::string fixture(const char* name) {
     return std::string(ZAVI_FIXTURES) + "/" + name;
-}
-
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Runs zavi with the arguments (each quoted for the shell), standard input from a file if any.
-ZaviRun runZavi(const std::vector<std::string>& args, const std::string& input = {}) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("zavi-cli-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::string command = std::string("'") + ZAVI_BINARY + "'";
-    for (const std::string& arg : args) {
-        command += " '" + arg + "'";
-    }
-    const auto inPath = folder / "stdin";
-    std::ofstream(inPath, std::ios::binary) << input;
-    command += " < '" + inPath.string() + "' > '" + (folder / "out").string() + "' 2> '" +
-               (folder / "err").string() + "'";
-    const int status = std::system(command.c_str());
-    ZaviRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = readText(folder / "out");
-    run.err = readText(folder / "err");
-    std::filesystem::remove_all(folder);
-    return run;
 }
 
 // The core's analysis of a fixture, as the tool must compute it.
@@ -78,14 +51,6 @@ CoreAnalysis coreAnalysis(const char* name, AnalysisSettings settings) {
     data.assign(file.file.records);
     const PaperAnalysis analysis = analyzeWeibull(data, settings, {});
     return {analysis.error, analysis.ranked, weibullParameters(analysis.parameters)};
-}
-
-QJsonObject parseJson(const std::string& text) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n"
-                                                     << text;
-    return document.object();
 }
 
 TEST(ZaviWeibull, JsonEqualsTheCoreOnCompleteData) {
