@@ -50,7 +50,7 @@ ReferenceLineDialog::ReferenceLineDialog(const PaperDescription& paper, ChartSta
     setWindowTitle(toQString(paper.caption));
     setFixedSize(320, 200);
     heading(this, "【参考線表示】", width());
-    const auto fields = referenceDialogFields(form_.valuesOf(state.current));
+    const auto fields = referenceDialogFields(referenceDialogValues(form_, state));
     boxCaption(this, "Label2", form_.captions[0], QRect(40, 56, 60, 28));
     firstBox_ = numberBox(this, "Text1", QRect(104, 56, 150, 28), this);
     firstBox_->setText(toQString(fields[0]));
@@ -73,8 +73,7 @@ bool ReferenceLineDialog::eventFilter(QObject* watched, QEvent* event) {
     if (isEnterKey(event) && (watched == firstBox_ || watched == secondBox_)) {
         auto* box = static_cast<QLineEdit*>(watched);
         const std::string text = box->text().toStdString();
-        if (const InputError error =
-                form_.positiveOnly ? checkPositiveInput(text) : checkSinglePrecisionInput(text);
+        if (const InputError error = checkReferenceInput(form_, box == firstBox_ ? 0 : 1, text);
             error != InputError::None) {
             messages_.show(this, toQString(inputErrorText(error)));
             box->setFocus();

@@ -63,7 +63,10 @@ class SettingsWindow : public QWidget {
     void showHelp(SettingsControl which);
     void setGammaAutomatic(bool automatic);
     void focusControl(SettingsControl which);
+    void placeWithoutLocation(QWidget* tieFrame, QWidget* weightFrame, QWidget* confidenceCaption,
+                              QWidget* censorMarkCaption);
 
+    const PaperDescription& paper_;
     AnalysisSettings& settings_;
     Messages& messages_;
     bool confirmedOnce_ = false;
@@ -80,6 +83,8 @@ class SettingsWindow : public QWidget {
     QRadioButton* gammaAutomatic_;    // Option3(0) "自動計算"
     QRadioButton* gammaManual_;       // Option3(1) "手動設定"
     QLineEdit* gammaBox_;             // Text5
+    QRadioButton* firstChoice_ = nullptr;   // Option4(0), in the paper's own frame (if any)
+    QRadioButton* secondChoice_ = nullptr;  // Option4(1)
     QRadioButton* pessimistic_;       // Option1(0) "悲観法"
     QRadioButton* optimistic_;        // Option1(1) "楽観法"
     QRadioButton* noWeighting_;       // Option2(0) "行わない"
