@@ -289,8 +289,8 @@ SettingsConfirmation confirmSettings(const SettingsForm& form, AnalysisSettings&
     settings.unit = form.unit;
 
     // Without the γ frame the paper has no location parameter: always 0.
-    settings.gammaMode = form.gammaAutomatic && screen.gammaFrame ? GammaMode::Automatic
-                                                                  : GammaMode::Manual;
+    settings.gammaMode =
+        form.gammaAutomatic && screen.gammaFrame ? GammaMode::Automatic : GammaMode::Manual;
     if (!screen.gammaFrame) {
         settings.gamma = 0.0F;
     } else if (settings.gammaMode == GammaMode::Manual) {

@@ -97,8 +97,8 @@ enum class HelpPanelPlace {
 
 // What a paper's settings screen shows beyond the controls every paper has.
 struct SettingsScreen {
-    bool gammaFrame = true;          // "γパラメータ" with Option3 and Text5
-    bool labelPositionList = true;   // List2 "ラベル表示"
+    bool gammaFrame = true;         // "γパラメータ" with Option3 and Text5
+    bool labelPositionList = true;  // List2 "ラベル表示"
     const ChoiceFrame* choice = nullptr;
     HelpPanelPlace helpPanel = HelpPanelPlace::RightOfControls;
 

@@ -15,18 +15,18 @@ namespace zavi {
 namespace {
 
 // The Y-axis labels of the five ranges, from the top of the paper down.
-constexpr std::array<std::string_view, 12> kRange1{
-    "0.5", "0.2", "0.1", "0.05", "0.02", "0.01", "0.005", "0.002", "0.001", "0.0005", "0.0002",
-    "0.0001"};
+constexpr std::array<std::string_view, 12> kRange1{"0.5",   "0.2",    "0.1",    "0.05",
+                                                   "0.02",  "0.01",   "0.005",  "0.002",
+                                                   "0.001", "0.0005", "0.0002", "0.0001"};
 constexpr std::array<std::string_view, 12> kRange2{
     "5", "2", "1", "0.5", "0.2", "0.1", "0.05", "0.02", "0.01", "0.005", "0.002", "0.001"};
-constexpr std::array<std::string_view, 12> kRange3{
-    "50", "20", "10", "5", "2", "1", "0.5", "0.2", "0.1", "0.05", "0.02", "0.01"};
-constexpr std::array<std::string_view, 15> kRange4{
-    "99.9", "99", "95", "90", "80", "70", "60", "50", "40", "30", "20", "10", "5", "1", "0.1"};
-constexpr std::array<std::string_view, 18> kRange5{
-    "99.9", "99", "95", "90", "80", "70", "60", "50", "40", "30",
-    "20",   "10", "5",  "1",  "0.1", "0.01", "0.001", "0.0001"};
+constexpr std::array<std::string_view, 12> kRange3{"50",  "20",  "10",  "5",    "2",    "1",
+                                                   "0.5", "0.2", "0.1", "0.05", "0.02", "0.01"};
+constexpr std::array<std::string_view, 15> kRange4{"99.9", "99", "95", "90", "80", "70", "60", "50",
+                                                   "40",   "30", "20", "10", "5",  "1",  "0.1"};
+constexpr std::array<std::string_view, 18> kRange5{"99.9", "99", "95",  "90",   "80",    "70",
+                                                   "60",   "50", "40",  "30",   "20",    "10",
+                                                   "5",    "1",  "0.1", "0.01", "0.001", "0.0001"};
 
 // The panel of both papers sits right of the 350-unit paper.
 constexpr PlotArea kNarrowPaperArea{75, 30, 350, 320};
@@ -201,10 +201,13 @@ YAxisRange normalYAxisRange(int range) {
     if (range < 1 || range > 5) {
         range = 4;
     }
-    static const std::array<std::span<const std::string_view>, 5> labels{kRange1, kRange2,
-                                                                          kRange3, kRange4, kRange5};
-    constexpr float kEdges[5][2] = {
-        {0.005F, 0.000001F}, {0.05F, 0.00001F}, {0.5F, 0.0001F}, {0.999F, 0.001F}, {0.999F, 0.000001F}};
+    static const std::array<std::span<const std::string_view>, 5> labels{kRange1, kRange2, kRange3,
+                                                                         kRange4, kRange5};
+    constexpr float kEdges[5][2] = {{0.005F, 0.000001F},
+                                    {0.05F, 0.00001F},
+                                    {0.5F, 0.0001F},
+                                    {0.999F, 0.001F},
+                                    {0.999F, 0.000001F}};
     YAxisRange r;
     r.fMax = kEdges[range - 1][0];
     r.fMin = kEdges[range - 1][1];

@@ -83,12 +83,11 @@ AnalysisError drawChart(DrawingSurface& surface, DrawInterpreter& draw,
     state.paper.valid = false;
     // The time range of the axis drawn: the paper's own, or the data chart's (whose linear
     // axis runs from 0 to xMax).
-    const bool rangeValid =
-        state.kind == ChartKind::ProbabilityPaper ? validTimeRange(settings.xMin, settings.xMax,
-                                                                   paper.timeAxis)
-        : state.dataScale == DataChartScale::Logarithmic
-            ? validTimeRange(settings.xMin, settings.xMax)
-            : validTimeRange(0.0F, settings.xMax, TimeAxisKind::Linear);
+    const bool rangeValid = state.kind == ChartKind::ProbabilityPaper
+                                ? validTimeRange(settings.xMin, settings.xMax, paper.timeAxis)
+                            : state.dataScale == DataChartScale::Logarithmic
+                                ? validTimeRange(settings.xMin, settings.xMax)
+                                : validTimeRange(0.0F, settings.xMax, TimeAxisKind::Linear);
     if (!rangeValid) {
         ER_MES(AnalysisError::InvalidData, state);
         return AnalysisError::InvalidData;
@@ -233,8 +232,7 @@ void drawPaper(DrawingSurface& surface, DrawInterpreter& draw, const PaperDescri
     if (state.reference.requested) {
         if (const auto segment = referenceLineSegment(paper.reference, state.reference.values,
                                                       settings.xMin, settings.xMax, *axes)) {
-            surface.line(segment->x1, segment->y1, segment->x2, segment->y2,
-                         paper.reference.color);
+            surface.line(segment->x1, segment->y1, segment->x2, segment->y2, paper.reference.color);
         }
         state.reference.requested = false;
     }

@@ -30,7 +30,7 @@ enum class DataChartScale { Logarithmic, Linear };
 enum class EyeFitMove : int { Left = 0, RotateLeft = 1, RotateRight = 2, Right = 3 };
 
 struct ReferenceLineRequest {
-    bool requested = false;  // drawn by the next redraw of the paper, which clears it
+    bool requested = false;         // drawn by the next redraw of the paper, which clears it
     std::array<float, 2> values{};  // the two values of the dialog (kept for its next opening)
 };
 

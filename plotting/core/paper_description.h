@@ -88,8 +88,8 @@ struct ReferenceLineForm {
 
 // A value of a paper's parameter panel, which the command-line tool prints under its name.
 struct PanelValue {
-    std::string_view name;     // "mu"
-    std::string_view label;    // " μ ="
+    std::string_view name;   // "mu"
+    std::string_view label;  // " μ ="
     double value = 0;
     std::string_view picture;  // "0.000E-#0"
 };
@@ -98,8 +98,8 @@ struct PaperDescription {
     // The program.
     std::string_view caption;          // every window's caption: "ZAVI0801"
     std::string_view settingsHeading;  // "【ワイブル確率プロット　パラメータ一覧】"
-    std::string_view editorBanner;     // "◇◇◇ ワイブル確率プロット ◇◇◇"
-    std::string_view functionKey9;     // the editor's F9 label
+    std::string_view editorBanner;  // "◇◇◇ ワイブル確率プロット ◇◇◇"
+    std::string_view functionKey9;  // the editor's F9 label
     AnalysisSettings defaults;
     CountWidth countWidth = CountWidth::Bits16;
     int dsizeLimit = 7000;  // the largest "Dsize" accepted
@@ -109,7 +109,7 @@ struct PaperDescription {
     std::string_view chartTitle;  // "[  ワイブル確率プロット  ]"
     PlotArea area;                // the plot area of the paper
     TimeAxisKind timeAxis = TimeAxisKind::Logarithmic;
-    double (*ordinate)(double F) = nullptr;  // y of a probability, increasing with F
+    double (*ordinate)(double F) = nullptr;         // y of a probability, increasing with F
     YAxisRange (*yAxisRange)(int range) = nullptr;  // the grid lines and labels of range 1..5
     std::string_view probabilityCaption;            // "F(t)[%]", left of the top of the axis
 

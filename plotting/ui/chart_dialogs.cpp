@@ -30,8 +30,8 @@ QLineEdit* numberBox(QWidget* parent, const char* name, const QRect& place, QObj
 }
 
 QLabel* boxCaption(QWidget* parent, const char* name, std::string_view text, const QRect& place) {
-    QLabel* label = placedLabel(parent, name, toQString(text), place,
-                                Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* label =
+        placedLabel(parent, name, toQString(text), place, Qt::AlignRight | Qt::AlignVCenter);
     label->setFont(boxFont(12));
     return label;
 }

@@ -228,8 +228,8 @@ void ChartWindow::pressButton(ChartButton button) {
             break;
         case ChartButton::ScaleOrReferenceLine:
             if (paper) {
-                openDialog(new ReferenceLineDialog(program_.chartPaper(), state, program_.messages(),
-                                                   this));
+                openDialog(new ReferenceLineDialog(program_.chartPaper(), state,
+                                                   program_.messages(), this));
             } else {
                 toggleDataScale(state);
                 redraw();
@@ -263,8 +263,8 @@ void ChartWindow::pressEyeFitButton(EyeFitButton button) {
         redraw();
         return;
     }
-    moveEyeFit(program_.surface(), program_.chartPaper(), program_.settings(), program_.chartState(),
-               static_cast<EyeFitMove>(button));
+    moveEyeFit(program_.surface(), program_.chartPaper(), program_.settings(),
+               program_.chartState(), static_cast<EyeFitMove>(button));
     view_->refresh();
 }
 

@@ -27,8 +27,7 @@ ProbabilityPlotProgram::ProbabilityPlotProgram(ProgramContext& context,
     applyToDataSet(settings_, workbench_.data);
     setChartScale(context_.surface());
 
-    settingsWindow_ =
-        std::make_unique<SettingsWindow>(paper_, settings_, context_.messages());
+    settingsWindow_ = std::make_unique<SettingsWindow>(paper_, settings_, context_.messages());
     connect(settingsWindow_.get(), &SettingsWindow::confirmed, this,
             &ProbabilityPlotProgram::settingsConfirmed);
     connect(settingsWindow_.get(), &SettingsWindow::closedByUser, this, [this] {
@@ -37,8 +36,7 @@ ProbabilityPlotProgram::ProbabilityPlotProgram(ProgramContext& context,
         }
     });
 
-    editor_ =
-        std::make_unique<DataEditorWindow>(context_, editorTexts(paper_), workbench_, *this);
+    editor_ = std::make_unique<DataEditorWindow>(context_, editorTexts(paper_), workbench_, *this);
 }
 
 ProbabilityPlotProgram::~ProbabilityPlotProgram() {

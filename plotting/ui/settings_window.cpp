@@ -28,7 +28,8 @@ constexpr int kFieldLeft = 140;  // where the controls start, right of their "â—
 // The help panel: a light-yellow area with the help texts in a fixed-pitch face, right of the
 // controls, or from the middle of the window (45 % of its width by 40 % of its height).
 constexpr QRect kHelpPlace(490, 64, 216, 296);
-constexpr QRect kLowerRightHelpPlace(kWidth / 2, kHeight / 2, kWidth * 45 / 100, kHeight * 40 / 100);
+constexpr QRect kLowerRightHelpPlace(kWidth / 2, kHeight / 2, kWidth * 45 / 100,
+                                     kHeight * 40 / 100);
 
 QRect helpPlace(const SettingsScreen& screen) {
     return screen.helpPanel == HelpPanelPlace::LowerRight ? kLowerRightHelpPlace : kHelpPlace;
@@ -80,8 +81,8 @@ std::string text(const QLineEdit* box) {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(const PaperDescription& paper,
-                               AnalysisSettings& settings, Messages& messages, QWidget* parent)
+SettingsWindow::SettingsWindow(const PaperDescription& paper, AnalysisSettings& settings,
+                               Messages& messages, QWidget* parent)
     : QWidget(parent),
       paper_(paper),
       settings_(settings),
