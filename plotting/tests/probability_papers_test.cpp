@@ -28,22 +28,9 @@ const PaperDescription& minimaPaper() {
     return *extremeValuePaper().second;
 }
 
-// The text a row of the parameter panel shows from column 57: PrintAt writes one character at
-// a time, and a hat printed before the row's label shares its cells.
+// The text of a row of the parameter panel (column 57).
 std::string panelRow(const RecordedSurface& surface, int row) {
-    const auto texts = opsOfKind(surface, Kind::Text);
-    const double y = 16.0 * (row - 1);
-    std::string text;
-    for (const SurfaceOp& op : texts) {
-        if (op.y1 != y || op.x1 < 8.0 * 56) {
-            continue;
-        }
-        if (op.x1 == 8.0 * 56) {
-            text.clear();  // the label starts here (after any hat)
-        }
-        text += op.text;
-    }
-    return text;
+    return testing::rowText(surface, row, 57);
 }
 
 // A straight line x = x0 + slope y on a paper (x = t, or ln t on the lognormal paper), its

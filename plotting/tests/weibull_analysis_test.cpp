@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/core/special_functions.h"
+#include "common/tests/reference_distributions.h"
 #include "plotting/core/paper_chart.h"
 #include "plotting/core/weibull_paper.h"
-#include "common/tests/reference_distributions.h"
 
 namespace zavi {
 namespace {
