@@ -9,8 +9,11 @@
 namespace zavi::cli {
 
 std::span<const Command> allCommands() {
-    static const std::array<std::reference_wrapper<const Command>, 4> table{
-        kWeibullCommand, kRenderWeibullCommand, kPercentWeibullCommand, kMedianRanksCommand};
+    static const std::array<std::reference_wrapper<const Command>, 10> table{
+        kWeibullCommand,      kRenderWeibullCommand,      kNormalCommand,
+        kRenderNormalCommand, kLognormalCommand,          kRenderLognormalCommand,
+        kExtremeValueCommand, kRenderExtremeValueCommand, kPercentWeibullCommand,
+        kMedianRanksCommand};
     static const std::vector<Command> commands(table.begin(), table.end());
     return commands;
 }
