@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/core/distributions.h"
+#include "plotting/core/normal_paper.h"
 #include "plotting/core/paper_drawing.h"
 #include "plotting/core/paper_line.h"
 
@@ -14,12 +15,8 @@ namespace zavi {
 
 namespace {
 
-// The Y-axis labels of the five ranges, from the top of the paper down.
-constexpr std::array<std::string_view, 12> kRange1{"0.5",   "0.2",    "0.1",    "0.05",
-                                                   "0.02",  "0.01",   "0.005",  "0.002",
-                                                   "0.001", "0.0005", "0.0002", "0.0001"};
-constexpr std::array<std::string_view, 12> kRange2{
-    "5", "2", "1", "0.5", "0.2", "0.1", "0.05", "0.02", "0.01", "0.005", "0.002", "0.001"};
+// The Y-axis labels of ranges 3 to 5, from the top of the paper down (ranges 1 and 2 are those
+// of the normal paper).
 constexpr std::array<std::string_view, 14> kRange3{
     "50", "40", "30", "20", "10", "5", "2", "1", "0.5", "0.2", "0.1", "0.05", "0.02", "0.01"};
 constexpr std::array<std::string_view, 18> kRange4{"99.9", "99.8", "99.5", "99", "98", "95",
@@ -34,8 +31,6 @@ constexpr std::array<std::string_view, 5> kDistributionHelp{
 };
 const ChoiceFrame kDistributionChoice{
     "◎分布の選択", {"最大値分布", "最小値分布"}, kDistributionHelp};
-
-constexpr PlotArea kNarrowPaperArea{75, 30, 350, 320};
 
 double maximaOrdinate(double F) {
     return YptSetF(F);
@@ -218,23 +213,21 @@ YAxisRange extremeValueYAxisRange(int range) {
     if (range < 1 || range > 5) {
         range = 4;
     }
-    YAxisRange r;
+    // The edges, and the labels of ranges 1 and 2, are those of the normal paper.
+    YAxisRange r = normalYAxisRange(range);
+    r.gridLines.clear();
+    static const std::array<std::span<const std::string_view>, 3> upperLabels{kRange3, kRange4,
+                                                                              kRange5};
+    if (range >= 3) {
+        const auto labels = upperLabels[std::size_t(range - 3)];
+        r.labels.assign(labels.begin(), labels.end());
+    }
     // j 10^-d for j = from..to, as the double nearest to the decimal value.
     auto decade = [&](int d, int from, int to) {
         for (int j = from; j <= to; ++j) {
             r.gridLines.push_back(j / std::pow(10.0, d));
         }
     };
-    static const std::array<std::span<const std::string_view>, 5> labels{kRange1, kRange2, kRange3,
-                                                                         kRange4, kRange5};
-    constexpr float kEdges[5][2] = {{0.005F, 0.000001F},
-                                    {0.05F, 0.00001F},
-                                    {0.5F, 0.0001F},
-                                    {0.999F, 0.001F},
-                                    {0.999F, 0.000001F}};
-    r.fMax = kEdges[range - 1][0];
-    r.fMin = kEdges[range - 1][1];
-    const auto rangeLabels = labels[std::size_t(range - 1)];
     switch (range) {
         case 1:
         case 2:
@@ -249,7 +242,7 @@ YAxisRange extremeValueYAxisRange(int range) {
         }
         case 4:
             for (std::size_t row = 0; row < 6; ++row) {
-                r.gridLines.push_back(r.probabilityOf(rangeLabels[row]));
+                r.gridLines.push_back(r.probabilityOf(r.labels[row]));
             }
             for (int j = 9; j >= 1; --j) {
                 r.gridLines.push_back(j / 10.0);
@@ -259,12 +252,11 @@ YAxisRange extremeValueYAxisRange(int range) {
             r.gridLines.push_back(0.001);
             break;
         default:
-            for (std::string_view label : rangeLabels) {
+            for (std::string_view label : r.labels) {
                 r.gridLines.push_back(r.probabilityOf(label));
             }
             break;
     }
-    r.labels.assign(rangeLabels.begin(), rangeLabels.end());
     return r;
 }
 

@@ -28,9 +28,6 @@ constexpr std::array<std::string_view, 18> kRange5{"99.9", "99", "95",  "90",   
                                                    "60",   "50", "40",  "30",   "20",    "10",
                                                    "5",    "1",  "0.1", "0.01", "0.001", "0.0001"};
 
-// The panel of both papers sits right of the 350-unit paper.
-constexpr PlotArea kNarrowPaperArea{75, 30, 350, 320};
-
 // The parameter values (mu or m, sigma) as the reference line and the percent point take them:
 // the normal distribution of t or of ln t, NaN where sigma is not positive.
 struct NormalLine {

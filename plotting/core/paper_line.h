@@ -14,6 +14,9 @@
 
 namespace zavi {
 
+// The plot area of these papers: 350 units wide, so that the parameter panel fits at its right.
+inline constexpr PlotArea kNarrowPaperArea{75, 30, 350, 320};
+
 // A straight line on a paper as the abscissa variable (t on a linear time axis, ln t on a
 // logarithmic one) of the ordinate y: x = x0 + slope y.
 struct PaperLine {

@@ -27,21 +27,6 @@ class PapersWindowTest : public testing_support::ProgramWindowTest {
   protected:
     const RecordedSurface& surface() const { return program->surface(); }
 
-    // The dialog the chart has open, by its name.
-    QDialog* chartDialog(const char* name) const {
-        auto* dialog = chart()->findChild<QDialog*>(QString::fromLatin1(name));
-        if (dialog != nullptr && dialog->isVisible()) {
-            activate(dialog);
-            return dialog;
-        }
-        return nullptr;
-    }
-
-    static bool shown(const QWidget* parent, const char* name) {
-        const auto* w = child<QWidget>(parent, name);
-        return w != nullptr && w->isVisible();
-    }
-
     // Seven complete-looking records of data form 3.
     void typeSevenFailures() {
         typeRecords({{"31", "1", "x"},

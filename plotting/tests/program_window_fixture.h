@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -41,6 +42,21 @@ class ProgramWindowTest : public ::testing::Test {
     }
 
     SettingsWindow* settingsWindow() const { return program->settingsWindow(); }
+
+    // The dialog the chart has open, by its name.
+    QDialog* chartDialog(const char* name) const {
+        auto* dialog = chart()->findChild<QDialog*>(QString::fromLatin1(name));
+        if (dialog != nullptr && dialog->isVisible()) {
+            activate(dialog);
+            return dialog;
+        }
+        return nullptr;
+    }
+
+    static bool shown(const QWidget* parent, const char* name) {
+        const auto* w = child<QWidget>(parent, name);
+        return w != nullptr && w->isVisible();
+    }
     DataEditorWindow* editor() const { return program->editor(); }
     ChartWindow* chart() const { return program->chartWindow(); }
 
