@@ -51,10 +51,11 @@ ReferenceLineDialog::ReferenceLineDialog(const PaperDescription& paper, ChartSta
     setFixedSize(320, 200);
     heading(this, "【参考線表示】", width());
     const auto fields = referenceDialogFields(referenceDialogValues(form_, state));
-    boxCaption(this, "Label2", form_.captions[0], QRect(40, 56, 60, 28));
+    // Right-aligned, ending at the boxes; wide enough for "メディアン=".
+    boxCaption(this, "Label2", form_.captions[0], QRect(4, 56, 96, 28));
     firstBox_ = numberBox(this, "Text1", QRect(104, 56, 150, 28), this);
     firstBox_->setText(toQString(fields[0]));
-    boxCaption(this, "Label3", form_.captions[1], QRect(40, 96, 60, 28));
+    boxCaption(this, "Label3", form_.captions[1], QRect(4, 96, 96, 28));
     secondBox_ = numberBox(this, "Text2", QRect(104, 96, 150, 28), this);
     secondBox_->setText(toQString(fields[1]));
     QPushButton* showButton = placedButton(this, "Command1", QString::fromUtf8("表示"),
