@@ -37,9 +37,16 @@ std::span<const Command> allCommands();
 int runCommand(const Command& command, const Arguments& arguments, std::istream& in,
                std::ostream& out, std::ostream& err);
 
-// The Weibull analysis commands.
+// The probability-plot commands.
 extern const Command kWeibullCommand;
 extern const Command kRenderWeibullCommand;
+extern const Command kNormalCommand;
+extern const Command kRenderNormalCommand;
+extern const Command kLognormalCommand;
+extern const Command kRenderLognormalCommand;
+extern const Command kExtremeValueCommand;
+extern const Command kRenderExtremeValueCommand;
+// The Weibull calculators.
 extern const Command kPercentWeibullCommand;
 extern const Command kMedianRanksCommand;
 
