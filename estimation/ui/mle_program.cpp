@@ -80,6 +80,8 @@ void MleProgram::openAnalysis(DataEditorWindow& editor, LifeModel model) {
             end();
         }
     });
+    // Over the middle of the editor.
+    analysisWindow_->move(editor.geometry().center() - analysisWindow_->rect().center());
     analysisWindow_->show();
     analysisWindow_->raise();
     analysisWindow_->activateWindow();

@@ -1,6 +1,7 @@
 #include "estimation/ui/mle_windows.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -173,7 +174,11 @@ void RequestDialog::display() {
 namespace {
 
 constexpr int kWindowWidth = 600;
-constexpr QRect kOutputPlace(12, 64, 576, 96);
+// The output area: a white panel with the lines inset from its edges.
+constexpr QRect kOutputPanel(12, 64, 576, 100);
+constexpr int kOutputInset = 6;
+constexpr QRect kOutputPlace(kOutputInset, kOutputInset, kOutputPanel.width() - 2 * kOutputInset,
+                             kOutputPanel.height() - 2 * kOutputInset);
 
 }  // namespace
 
@@ -188,7 +193,7 @@ AnalysisWindow::AnalysisWindow(ProgramContext& context, LifeModel model, Reliabi
     setObjectName("ZV100103");
     setWindowTitle(caption());
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(kWindowWidth, 176);
+    setFixedSize(kWindowWidth, kOutputPanel.bottom() + 14);
 
     lifeButton_ = button(this, "Command0", "パーセント点推定", QRect(12, 12, 180, 40));
     intervalButton_ = button(this, "Command1",
@@ -199,7 +204,13 @@ AnalysisWindow::AnalysisWindow(ProgramContext& context, LifeModel model, Reliabi
     connect(intervalButton_, &QPushButton::clicked, this, &AnalysisWindow::requestInterval);
     connect(back, &QPushButton::clicked, this, &QWidget::close);
 
-    outputView_ = new SurfaceView(this);
+    auto* panel = new QFrame(this);
+    panel->setObjectName("Picture1Frame");
+    panel->setGeometry(kOutputPanel);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    setBackgroundColor(panel, Qt::white);
+    outputView_ = new SurfaceView(panel);
     outputView_->setObjectName("Picture1");
     outputView_->setGeometry(kOutputPlace);
     outputView_->setSurface(&output_);
