@@ -9,10 +9,10 @@
 namespace zavi::cli {
 
 std::span<const Command> allCommands() {
-    static const std::array<std::reference_wrapper<const Command>, 7> table{
-        kWeibullCommand,     kRenderWeibullCommand, kPercentWeibullCommand,
-        kMedianRanksCommand, kOcVariablesCommand,   kOcAttributesCommand,
-        kLtfrCommand};
+    static const std::array<std::reference_wrapper<const Command>, 9> table{
+        kWeibullCommand,     kRenderWeibullCommand,  kPercentWeibullCommand,
+        kMedianRanksCommand, kExponentialMleCommand, kWeibullMleCommand,
+        kOcVariablesCommand, kOcAttributesCommand,   kLtfrCommand};
     static const std::vector<Command> commands(table.begin(), table.end());
     return commands;
 }
