@@ -626,7 +626,7 @@ TEST(ZaviTestDesign, RefusalsGiveTheWindowsMessagesAndExitCodes) {
         {{"oc", "variables", "--n", "10", "--alpha", ".0001", "--beta", ".0001", "--lambda", ".01"},
          1,
          "処理中止(C > 100)"},
-        {{"oc", "attributes", "--n", "10", "--beta", ".1"}, 2, "--lambda needs a number"},
+        {{"oc", "attributes", "--n", "10", "--beta", ".1"}, 2, "--lambda needs a finite number"},
         {{"oc", "attributes", "--n", "10", "--beta", ".1", "--lambda", ".01", "--replacement",
           "maybe"},
          2,
