@@ -220,6 +220,114 @@ double S_GAMMA(double x) {
     return P * (N / D);
 }
 
+// ---- Chi-square tail and point -----------------------------------------------------------------
+
+ChiSquareTail UP_KAI(std::int64_t nu, float x) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    if (nu < 1 || std::isnan(x)) {
+        return {kNaN, kNaN};
+    }
+    if (x <= 0.0F) {
+        return {1.0F, 0.0F};
+    }
+    const double X = x;
+    if (nu > kChiSquareSumLimit) {
+        const double half = double(nu) / 2.0;
+        const double logDensity =
+            (half - 1.0) * std::log(X) - X / 2.0 - half * std::numbers::ln2 - std::lgamma(half);
+        return {float(regularizedGammaQ(half, X / 2.0)), float(std::exp(logDensity))};
+    }
+    // ln(pi / 2), to the digits the sum was tuned with.
+    constexpr double kLogHalfPi = 0.451582705289455;
+    double Q;
+    double b;
+    std::int64_t first;
+    if (nu % 2 != 0) {
+        Q = 2.0 * double(UP_NOM(float(std::sqrt(X))));
+        b = -(std::log(X) + X + kLogHalfPi) / 2.0;
+        first = 1;
+    } else {
+        b = -X / 2.0;
+        Q = std::exp(b);
+        first = 2;
+    }
+    for (std::int64_t i = first; i <= nu - 2; i += 2) {
+        b += std::log(X / double(i));
+        if (b > -50.0) {
+            Q += std::exp(b);
+        }
+    }
+    return {float(Q), float(std::exp(b) / 2.0)};
+}
+
+float KAI_PT(std::int64_t nu, float p) {
+    if (nu < 1 || std::isnan(p)) {
+        return std::numeric_limits<float>::quiet_NaN();
+    }
+    if (p <= 0.0F) {
+        return std::numeric_limits<float>::infinity();
+    }
+    if (p >= 1.0F) {
+        return 0.0F;
+    }
+    if (nu == 2) {
+        return float(-2.0 * std::log(double(p)));
+    }
+    if (nu == 1) {
+        const double z = NOM_PT(float(double(p) / 2.0));
+        return float(z * z);
+    }
+    const double z = NOM_PT(p);
+    const double c = z * z;
+    const double v = double(nu);
+    // Cornish-Fisher expansion of the chi-square point in powers of v^(-1/2).
+    const double a[9] = {
+        (c - 7.0) * z / 36.0,
+        ((-3.0 * c - 7.0) * c + 16.0) / 810.0,
+        ((9.0 * c + 256.0) * c - 433.0) * z / 38880.0,
+        (((12.0 * c - 243.0) * c - 923.0) * c + 1472.0) / 204120.0,
+        (((-3753.0 * c - 4353.0) * c + 289517.0) * c + 289517.0) * z / 146966400.0,
+        ((((270.0 * c + 4614.0) * c - 9513.0) * c - 104989.0) * c + 35968.0) / 55112400.0,
+        ((((-5139.0 * c - 547848.0) * c - 2742210.0) * c + 7016224.0) * c + 37501325.0) * z /
+            385400.0 / 59049.0,
+        (((((-364176.0 * c + 6208146.0) * c + 125735778.0) * c + 303753831.0) * c - 672186949.0) *
+             c -
+         2432820224.0) /
+            17537553.0 / 112000.0,
+        (((((199112985.0 * c + 1885396761.0) * c - 31857434154.0) * c - 287542736226.0) * c -
+          556030221167.0) *
+             c +
+         487855454729.0) *
+            z / 2087956777984000.0,
+    };
+    double start = v + std::numbers::sqrt2 * std::sqrt(v) * z + 2.0 * (c - 1.0) / 3.0;
+    for (int i = 1; i <= 9; ++i) {
+        start += std::sqrt(std::pow(2.0, i + 2) * std::pow(v, -i)) * a[i - 1];
+    }
+    float chi = float(start);
+    if (!(chi > 0.0F)) {
+        chi = float(v);  // the mean: a start the steps can leave in either direction
+    }
+    for (int step = 0; step < 10; ++step) {
+        const ChiSquareTail tail = UP_KAI(nu, chi);
+        const double f = tail.density;
+        const double Q = tail.Q;
+        const double g = f * ((v / 2.0 - 1.0) / double(chi) - 0.5);
+        const double h = f * f - 2.0 * (double(p) - Q) * g;
+        const double d = h > 0 ? 2.0 * (double(p) - Q) / (-f - std::sqrt(h)) : -f / g;
+        if (!std::isfinite(d)) {
+            break;
+        }
+        // A step below 0, where the distribution has no tail to match, goes half way to 0.
+        const float next = float(double(chi) + d);
+        chi = next > 0.0F ? next : chi / 2.0F;
+        if (std::fabs(d) <= 1e-4) {
+            break;
+        }
+    }
+    return chi;
+}
+
 // ---- Ranks -------------------------------------------------------------------------------------
 
 float exactMedianRank(std::int64_t n, std::int64_t c) {

@@ -52,6 +52,31 @@ float FPercentPoint(int nu1, int nu2, double p);
 // error about 1e-10). x above 171.6 gives +infinity (overflow); x <= 0 or not a number gives NaN.
 double S_GAMMA(double x);
 
+// ---- Chi-square tail and point -----------------------------------------------------------------
+
+// The upper tail Q(x | nu) of the chi-square distribution with nu degrees of freedom and its
+// density f(x | nu), both in single precision.
+struct ChiSquareTail {
+    float Q = 1.0F;
+    float density = 0.0F;
+};
+
+// The tail as a finite sum (A&S 26.4.4 and 26.4.5): for even nu, Q = exp(-x/2) times the first
+// nu/2 terms of the exponential series in x/2; for odd nu, 2 UP_NOM(sqrt x) plus the terms
+// (x^(i/2) e^(-x/2)) / (1·3·…·i · sqrt(pi/2)) for i = 1, 3, …, nu - 2. The terms are added in
+// logarithms; a term below e^-50 is left out while its logarithm goes on growing, and the
+// density is half the last term. x <= 0 gives Q = 1 and density 0. Above kChiSquareSumLimit
+// degrees of freedom the sum would take nu/2 terms; there Q and f come from the regularized
+// incomplete gamma function instead (the same values to single precision). nu < 1: NaN.
+inline constexpr std::int64_t kChiSquareSumLimit = 100000;
+ChiSquareTail UP_KAI(std::int64_t nu, float x);
+
+// The chi-square point whose upper tail is p (single precision): -2 ln p for nu = 2, NOM_PT(p/2)
+// squared for nu = 1; otherwise a Cornish-Fisher start value (nine terms in powers of
+// nu^(-1/2)) and at most ten second-order Newton steps on UP_KAI until a step is at most 1e-4.
+// p <= 0 gives +infinity, p >= 1 gives 0; nu < 1 or p not a number gives NaN.
+float KAI_PT(std::int64_t nu, float p);
+
 // ---- Ranks -------------------------------------------------------------------------------------
 
 // The exact median rank of order c among n, the median of beta(c, n - c + 1):

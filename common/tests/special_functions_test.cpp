@@ -402,3 +402,103 @@ TEST(Normal, QuantileToFullPrecisionIncludingFarTails) {
 
 }  // namespace
 }  // namespace zavi
+
+namespace zavi {
+namespace {
+
+TEST(UpKai, TailAndDensityOnBothParities) {
+    // Q(x | nu) = Gamma(nu/2, x/2) / Gamma(nu/2) and the density, from mpmath (gammainc,
+    // loggamma) at 30 digits.
+    struct Row {
+        std::int64_t nu;
+        float x;
+        double Q;
+        double density;
+    };
+    const Row rows[] = {
+        {1, 0.5F, 0.479500122187, 0.439391289468},  // no terms: 2 UP_NOM(sqrt x) alone
+        {3, 7.8147F, 0.0500006252848, 0.0224091651461},
+        {4, 2.0F, 0.735758882343, 0.183939720586},
+        {9, 30.0F, 0.000438721770979, 0.000171881022949},
+        {10, 18.307F, 0.0500005890914, 0.0154807845331},
+        {101, 80.0F, 0.939034474771, 0.00992330058621},
+    };
+    for (const Row& row : rows) {
+        const ChiSquareTail tail = UP_KAI(row.nu, row.x);
+        // UP_NOM's 1e-7 and the single-precision results.
+        EXPECT_NEAR(tail.Q, row.Q, 3e-7) << "nu = " << row.nu;
+        EXPECT_NEAR(tail.density, row.density, row.density * 1e-6) << "nu = " << row.nu;
+    }
+    const ChiSquareTail atZero = UP_KAI(5, 0.0F);
+    EXPECT_EQ(atZero.Q, 1.0F);
+    EXPECT_EQ(atZero.density, 0.0F);
+}
+
+TEST(UpKai, SkippedTermsStillAdvanceTheLastTerm) {
+    // At x = 1 the terms of nu = 300 fall below e^-50 long before the last one; the density is
+    // still half the last term: the chi-square density at 1 with 300 degrees of freedom,
+    // exp(-1/2 - 150 ln 2 - lgamma(150)) / 1, about 1e-305 (here 0 in single precision), and
+    // the tail is 1 - P(150, 1/2).
+    const ChiSquareTail tail = UP_KAI(300, 1.0F);
+    EXPECT_EQ(tail.Q, 1.0F);
+    EXPECT_EQ(tail.density, 0.0F);
+    // nu = 60 at x = 1: the last term e^(-1/2) / (2·4·…·58), 1.2777e-40 (mpmath), is skipped in
+    // the sum but gives the density, half of it (a float denormal).
+    const ChiSquareTail small = UP_KAI(60, 1.0F);
+    EXPECT_EQ(small.Q, 1.0F);
+    EXPECT_NEAR(small.density, 6.3887e-41, 0.001e-41);
+}
+
+TEST(UpKai, ManyDegreesOfFreedomUseTheIncompleteGamma) {
+    // Beyond the sum's limit the tail and density come from P(nu/2, x/2). At the mean of
+    // nu = 200002 mpmath gives Q = 0.49957947999; the Edgeworth term 1/2 - phi(0) (2/3) /
+    // sqrt(2 nu) agrees to 3e-11.
+    const std::int64_t nu = kChiSquareSumLimit * 2 + 2;
+    const ChiSquareTail tail = UP_KAI(nu, float(nu));
+    EXPECT_NEAR(tail.Q, 0.5 - 0.3989422804 * (2.0 / 3.0) / std::sqrt(2.0 * double(nu)), 1e-5);
+    // Normal approximation of the density at the mean: 1 / sqrt(2 pi 2 nu).
+    EXPECT_NEAR(tail.density, 1.0 / std::sqrt(4.0 * M_PI * double(nu)), 1e-7);
+}
+
+TEST(KaiPt, SpotValuesOfTheUpperTailPoint) {
+    // Chi-square points with upper tail p from mpmath (findroot on gammainc); the tables of
+    // Abramowitz & Stegun 26.8 give the same to their five digits.
+    struct Row {
+        std::int64_t nu;
+        float p;
+        double expected;
+    };
+    const Row rows[] = {
+        {1, 0.05F, 3.84145882069},   {2, 0.05F, 5.99146454711},  {3, 0.05F, 7.81472790325},
+        {10, 0.05F, 18.3070380533},  {10, 0.95F, 3.94029913612}, {20, 0.05F, 31.4104328442},
+        {20, 0.95F, 10.8508113942},  {22, 0.05F, 33.9244384714}, {5, 0.001F, 20.5150056524},
+        {7, 0.999F, 0.598493752375}, {50, 0.5F, 49.334936734},   {200, 0.01F, 249.445122981},
+        {1000, 0.99F, 898.91244693},
+    };
+    for (const Row& row : rows) {
+        // The steps stop at 1e-4; NOM_PT's 1e-4 enters nu = 1 squared.
+        EXPECT_NEAR(KAI_PT(row.nu, row.p), row.expected, 2e-4 * std::max(1.0, row.expected / 100))
+            << "nu = " << row.nu << ", p = " << row.p;
+    }
+}
+
+TEST(KaiPt, InvertsUpKaiAcrossDegreesAndTails) {
+    for (std::int64_t nu : {3, 4, 9, 30, 99, 500}) {
+        for (float p : {0.0005F, 0.01F, 0.1F, 0.5F, 0.9F, 0.99F, 0.9995F}) {
+            const float chi = KAI_PT(nu, p);
+            ASSERT_GT(chi, 0.0F) << nu << " " << p;
+            EXPECT_NEAR(UP_KAI(nu, chi).Q, p, 2e-5 + 1e-4 * p) << "nu = " << nu << ", p = " << p;
+        }
+    }
+}
+
+TEST(KaiPt, EndsAndBadArguments) {
+    EXPECT_EQ(KAI_PT(4, 0.0F), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(KAI_PT(4, 1.0F), 0.0F);
+    EXPECT_TRUE(std::isnan(KAI_PT(0, 0.5F)));
+    EXPECT_TRUE(std::isnan(KAI_PT(4, std::numeric_limits<float>::quiet_NaN())));
+    EXPECT_TRUE(std::isnan(UP_KAI(0, 1.0F).Q));
+}
+
+}  // namespace
+}  // namespace zavi

@@ -14,6 +14,7 @@ std::span<const Command> allCommands() {
         kWeibullCommand, kRenderWeibullCommand, kNormalCommand, kRenderNormalCommand,
         kLognormalCommand, kRenderLognormalCommand, kExtremeValueCommand,
         kRenderExtremeValueCommand, kPercentWeibullCommand, kMedianRanksCommand,
+        kExponentialMleCommand, kWeibullMleCommand,
         kOcVariablesCommand, kOcAttributesCommand, kLtfrCommand,
         kRngCommand, kFrequencyTestCommand, kVariatesCommand, kSparesCommand,
         kKOutOfNCommand, kNonRepairableCommand, kRepairableCommand,

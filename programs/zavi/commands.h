@@ -50,6 +50,10 @@ extern const Command kRenderExtremeValueCommand;
 extern const Command kPercentWeibullCommand;
 extern const Command kMedianRanksCommand;
 
+// The maximum-likelihood commands.
+extern const Command kExponentialMleCommand;
+extern const Command kWeibullMleCommand;
+
 // The test-design commands.
 extern const Command kOcVariablesCommand;
 extern const Command kOcAttributesCommand;

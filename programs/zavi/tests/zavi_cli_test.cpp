@@ -637,8 +637,8 @@ TEST(ZaviHelp, DescribesEveryCommandAndOption) {
     ASSERT_EQ(run.exitCode, 0);
     for (const char* command :
          {"weibull FILE", "render weibull FILE", "normal FILE", "render lognormal FILE",
-          "extreme FILE", "percent weibull", "median-ranks N", "oc variables", "oc attributes",
-          "ltfr"}) {
+          "extreme FILE", "percent weibull", "median-ranks N", "mle exp FILE", "mle weibull FILE",
+          "oc variables", "oc attributes", "ltfr"}) {
         EXPECT_NE(run.out.find(command), std::string::npos) << command;
     }
     run = runZavi({"weibull", "--help"});
@@ -814,6 +814,104 @@ TEST(ZaviSimulation, RefusalsGiveTheWindowsMessages) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty()) << run.out;
     }
+}
+
+}  // namespace
+}  // namespace zavi
+
+namespace zavi {
+namespace {
+
+TEST(ZaviMle, WeibullEstimatesOfTheNistExampleInEveryFormat) {
+    // NIST/SEMATECH e-Handbook 8.4.1.2: beta = 1.7208, alpha = 606.53. The limits at CL 90 and
+    // the B10 life are the independent mpmath values of the core's tests.
+    ZaviRun run =
+        runZavi({"mle", "weibull", fixture("nist_weibull.csv"), "--b", "10", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject json = parseJson(run.out);
+    EXPECT_NEAR(json["m"].toDouble(), 1.7207972608, 1e-8);
+    EXPECT_NEAR(json["eta"].toDouble(), 606.527558004, 1e-5);
+    EXPECT_EQ(json["failures"].toInt(), 10);
+    EXPECT_EQ(json["confidence"].toDouble(), 90);
+    EXPECT_NEAR(json["mLower"].toDouble(), 0.8948328, 2e-6);
+    EXPECT_NEAR(json["etaUpper"].toDouble(), 811.98735, 2e-3);
+    EXPECT_NEAR(json["bLife"].toDouble(), 164.02244, 2e-4);
+    EXPECT_NEAR(json["bLower"].toDouble(), 71.702807, 2e-3);
+
+    run = runZavi({"mle", "weibull", fixture("nist_weibull.csv"), "--cl", "80"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("m     = 1.720797\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("confidence level = 80 %\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("life"), std::string::npos) << run.out;
+
+    run = runZavi({"mle", "weibull", fixture("nist_weibull.csv"), "--format", "csv"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\nfailures,10\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nm,1.72079726"), std::string::npos) << run.out;
+}
+
+TEST(ZaviMle, ExponentialLimitsFollowTheCensoringType) {
+    // complete.DAT: six failures, T = 391, MTTF = 65.16667; complete data are failure
+    // terminated: 782 / chi2(12, .05) = 37.19192 and 782 / chi2(12, .95) = 149.63559 (mpmath).
+    ZaviRun run =
+        runZavi({"mle", "exp", fixture("complete.DAT"), "--censoring", "3", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    QJsonObject json = parseJson(run.out);
+    EXPECT_EQ(json["censoringType"].toInt(), 2);
+    EXPECT_NEAR(json["mttf"].toDouble(), 391.0 / 6, 1e-5);
+    EXPECT_NEAR(json["mttfLower"].toDouble(), 37.19192, 2e-3);
+    EXPECT_NEAR(json["mttfUpper"].toDouble(), 149.63559, 5e-3);
+
+    // One failure at 10 among four items: multiply censored, the normal lower limit is below 0,
+    // so lambda has no upper limit (null, "∞" in the text form).
+    run =
+        runZavi({"mle", "exp", fixture("one_failure.DAT"), "--censoring", "3", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    json = parseJson(run.out);
+    EXPECT_EQ(json["mttf"].toDouble(), 100);
+    EXPECT_EQ(json["mttfLower"].toDouble(), 0);
+    EXPECT_TRUE(json["lambdaUpper"].isNull());
+    run = runZavi({"mle", "exp", fixture("one_failure.DAT"), "--censoring", "3"});
+    EXPECT_NE(run.out.find(" .. ∞\n"), std::string::npos) << run.out;
+    // Type 1 by default for censored data: chi-square limits with 2r + 2 below.
+    run = runZavi({"mle", "exp", fixture("one_failure.DAT"), "--format", "csv"});
+    EXPECT_NE(run.out.find("\ncensoringType,1\n"), std::string::npos) << run.out;
+}
+
+TEST(ZaviMle, RefusalsGiveTheWindowsMessagesAndExitCodes) {
+    const auto badTimes = std::filesystem::temp_directory_path() / "zavi-mle-equal.csv";
+    std::ofstream(badTimes) << "100,1,x\n100,1,x\n";
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"mle", "weibull", badTimes.string()}, 1, "入力データが不正です。"},
+        {{"mle", "weibull", fixture("bad_header.DAT")}, 1, "bad_header.DAT: "},
+        {{"mle", "weibull", fixture("missing.DAT")}, 1, "missing.DAT: "},
+        {{"mle", "weibull", fixture("complete.DAT"), "--cl", "100"},
+         1,
+         "０以下または１００以上は指定できません"},
+        {{"mle", "exp", fixture("complete.DAT"), "--b", "0"},
+         1,
+         "０以下または１００以上は指定できません"},
+        {{"mle", "exp", fixture("complete.DAT"), "--cl", "x"}, 2, "--cl"},
+        {{"mle", "exp", fixture("complete.DAT"), "--censoring", "4"}, 2, "--censoring takes"},
+        {{"mle", "weibull", fixture("complete.DAT"), "--censoring", "1"}, 2, "censoring"},
+        {{"mle", "weibull"}, 2, "give one data file"},
+    };
+    for (const Case& k : cases) {
+        const ZaviRun run = runZavi(k.args);
+        EXPECT_EQ(run.exitCode, k.exitCode) << k.args[1] << " " << run.err;
+        EXPECT_NE(run.err.find(k.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+    std::filesystem::remove(badTimes);
+    // One record: the window's message.
+    const ZaviRun one = runZavi({"mle", "exp", "-"}, "100\t1\tx\n");
+    EXPECT_EQ(one.exitCode, 1);
+    EXPECT_NE(one.err.find("データ数が少なすぎます"), std::string::npos) << one.err;
 }
 
 }  // namespace

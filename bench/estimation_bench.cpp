@@ -1,0 +1,60 @@
+// The maximum-likelihood estimates as F8 and F9 run them: the records copied from the editor,
+// prepared (count check and sort), and the Weibull shape solved with its observed information,
+// or the exponential total time on test; then the interval and B-life requests.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "estimation/core/maximum_likelihood.h"
+
+namespace {
+
+using namespace zavi;
+
+// Weibull lives (m = 1.5, eta = 1000) with every third item censored at a random fraction of
+// its life.
+ReliabilityDataSet censoredLives(int n) {
+    std::mt19937 random(20240802);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    ReliabilityDataSet data(n);
+    for (int i = 0; i < n; ++i) {
+        double t = 1000.0 * std::pow(-std::log(1.0 - uniform(random)), 1.0 / 1.5);
+        const bool censored = i % 3 == 2;
+        if (censored) {
+            t *= uniform(random);
+        }
+        data.append({float(t + 0.5), 1, censored ? "o" : "x"});
+    }
+    return data;
+}
+
+void weibullMle(benchmark::State& state) {
+    const ReliabilityDataSet records = censoredLives(int(state.range(0)));
+    for (auto _ : state) {
+        ReliabilityDataSet data = records;
+        prepareForEstimation(data);
+        const WeibullEstimate estimate = estimateWeibull(data);
+        benchmark::DoNotOptimize(estimate);
+        benchmark::DoNotOptimize(weibullInterval(estimate, 90.0F));
+        benchmark::DoNotOptimize(S_LIFE(estimate, 10.0F, 90.0F));
+    }
+}
+BENCHMARK(weibullMle)->Arg(100)->Arg(3000)->Arg(7000)->Unit(benchmark::kMillisecond);
+
+// The exponential limits of many failures: the chi-square point of 2r degrees of freedom.
+void exponentialMle(benchmark::State& state) {
+    const ReliabilityDataSet records = censoredLives(int(state.range(0)));
+    for (auto _ : state) {
+        ReliabilityDataSet data = records;
+        prepareForEstimation(data);
+        const ExponentialEstimate estimate = estimateExponential(data);
+        benchmark::DoNotOptimize(
+            exponentialInterval(estimate, CensoringType::TimeTerminated, 90.0F));
+    }
+}
+BENCHMARK(exponentialMle)->Arg(7000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

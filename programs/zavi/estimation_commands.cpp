@@ -1,0 +1,221 @@
+// The maximum-likelihood commands: the estimates of ZAVI1001 with their intervals and B-life.
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "common/core/number_text.h"
+#include "estimation/core/maximum_likelihood.h"
+#include "estimation/core/mle_report.h"
+#include "programs/zavi/commands.h"
+#include "programs/zavi/data_input.h"
+#include "programs/zavi/option_values.h"
+#include "workbench/core/data_status.h"
+
+namespace zavi::cli {
+
+namespace {
+
+constexpr auto kMleDataOptions = std::to_array<OptionSpec>({
+    {"form", "1..4", "data form (default: a DAT file's own; 3 for CSV and standard input)"},
+    {"censor-mark", "TEXT", "censor mark (default o)"},
+    {"cl", "PERCENT", "confidence level of the intervals, above 0 and below 100 (default 90)"},
+    {"b", "PERCENT", "also the B-life: the time by which this % have failed, with its limits"},
+    {"dsize", "999..3000", "record capacity, as the program's Dsize (default 3000)"},
+});
+
+constexpr auto kCensoringOptions = std::to_array<OptionSpec>({
+    {"censoring", "1|2|3",
+     "censored data: 1 time-terminated (default), 2 failure-terminated, 3 multiply censored; "
+     "complete data are always 2"},
+});
+
+constexpr auto kWeibullMleOptions = joinOptions(kMleDataOptions, kFormatOptions);
+constexpr auto kExponentialMleOptions =
+    joinOptions(kMleDataOptions, kCensoringOptions, kFormatOptions);
+
+struct MleInput {
+    ReliabilityDataSet data;
+    std::string source;
+    float confidence = 90;
+    std::optional<float> percent;
+};
+
+// A percentage option (--cl, --b): the dialogs' check, strictly between 0 and 100.
+std::optional<float> percentOption(const Arguments& args, std::string_view name,
+                                   CommandResult& result) {
+    const auto value = numberOption(args, name, result);
+    if (!value) {
+        result.exitCode = kExitUsageError;
+        return std::nullopt;
+    }
+    const auto single = toFloat32(*value);
+    if (!single || checkPercent(*single) != EstimationStatus::Ok) {
+        result.error("--" + std::string(name) + ": " +
+                     std::string(estimationMessage(EstimationStatus::PercentRange)));
+        result.exitCode = kExitDataError;
+        return std::nullopt;
+    }
+    return single;
+}
+
+// Reads the options and the data, prepared as the program prepares them; nullopt after the
+// messages and exit code of the failure in the result.
+std::optional<MleInput> readInput(const Arguments& args, std::istream& standardInput,
+                                  CommandResult& result) {
+    result.exitCode = kExitUsageError;
+    if (args.positional.size() != 1) {
+        result.error("give one data file (a .DAT or .csv file, or - for standard input)");
+        return std::nullopt;
+    }
+    const auto capacity =
+        wholeNumberOption(args, "dsize", kMleDsizeLimit, kMinimumDsize, kMleDsizeLimit, result);
+    const auto formNumber = wholeNumberOption(args, "form", 0, 1, 4, result);
+    if (!capacity || !formNumber) {
+        return std::nullopt;
+    }
+    MleInput input{ReliabilityDataSet(*capacity), args.positional.front(), 90, std::nullopt};
+    if (args.has("cl")) {
+        const auto level = percentOption(args, "cl", result);
+        if (!level) {
+            return std::nullopt;
+        }
+        input.confidence = *level;
+    }
+    if (args.has("b")) {
+        input.percent = percentOption(args, "b", result);
+        if (!input.percent) {
+            return std::nullopt;
+        }
+    }
+
+    std::optional<DataForm> form;
+    if (args.has("form")) {
+        form = dataFormFromNumber(*formNumber);
+    }
+    LoadedData loaded = loadData(input.source, form, *capacity, standardInput);
+    if (!loaded.ok) {
+        result.error(input.source + ": " + loaded.message);
+        result.exitCode = kExitDataError;
+        return std::nullopt;
+    }
+    input.data.dataForm = loaded.form;
+    input.data.censorMark =
+        args.value("censor-mark").value_or(std::string(ReliabilityDataSet::defaultCensorMark));
+    input.data.assign(std::move(loaded.records));
+    if (const DataStatus status = prepareForEstimation(input.data); status != DataStatus::Ok) {
+        result.error(dataStatusMessage(status));
+        result.exitCode = kExitDataError;
+        return std::nullopt;
+    }
+    result.exitCode = kExitOk;
+    return input;
+}
+
+// A limit as the windows show it, and JSON null (text "∞") where there is none.
+Cell limitCell(float value) {
+    return std::isinf(value) ? Cell::none("∞") : Cell::number(value);
+}
+
+void addHeading(const MleInput& input, const char* model, std::int64_t failures,
+                CommandResult& result) {
+    result.value("source", Cell::text(input.source))
+        .line(std::string(model) + " maximum likelihood of ")
+        .only(kText | kJson);
+    result.value("records", Cell::number(input.data.size())).linePart("", " records");
+    result.value("failures", Cell::number(failures)).line(", r = ");
+}
+
+void addLife(const MleInput& input, const BLife& life, CommandResult& result) {
+    const std::string name = "B" + shortestNumber(*input.percent);
+    result.value("bPercent", Cell::number(*input.percent)).only(kJson | kCsv);
+    result.value("bLife", Cell::number(life.life)).linePart(name + " life = ");
+    result.value("bLower", Cell::number(life.lower)).linePart("  limits ");
+    result.value("bUpper", Cell::number(life.upper)).line(" .. ");
+}
+
+void addLevel(const MleInput& input, CommandResult& result) {
+    result.value("confidence", Cell::number(input.confidence)).line("confidence level = ", " %");
+}
+
+CommandResult runExponentialMle(const Arguments& args, std::istream& standardInput) {
+    CommandResult result;
+    const auto censoring = wholeNumberOption(args, "censoring", 1, 1, 3, result);
+    if (!censoring) {
+        return result.fail(kExitUsageError);
+    }
+    auto input = readInput(args, standardInput, result);
+    if (!input) {
+        return result;
+    }
+    const ExponentialEstimate e = estimateExponential(input->data);
+    if (e.status != EstimationStatus::Ok) {
+        return result.fail(kExitDataError, estimationMessage(e.status));
+    }
+    // As the program: complete data are failure-terminated without asking.
+    const auto type =
+        e.complete ? CensoringType::FailureTerminated : static_cast<CensoringType>(*censoring);
+    addHeading(*input, "Exponential", e.failures, result);
+    result.value("totalTime", Cell::number(e.totalTime)).line("T     = ");
+    result.value("mttf", Cell::number(e.mttf)).line("MTTF  = ");
+    result.value("lambda", Cell::number(e.lambda)).line("λ     = ");
+    result.value("censoringType", Cell::number(static_cast<int>(type)))
+        .line("censoring type ", e.complete ? " (complete data)" : "");
+    addLevel(*input, result);
+    const ExponentialInterval interval = exponentialInterval(e, type, input->confidence);
+    result.value("mttfLower", Cell::number(interval.mttfLower)).linePart("MTTF limits ");
+    result.value("mttfUpper", Cell::number(interval.mttfUpper)).line(" .. ");
+    result.value("lambdaLower", Cell::number(interval.lambdaLower)).linePart("λ    limits ");
+    result.value("lambdaUpper", limitCell(interval.lambdaUpper)).line(" .. ");
+    if (input->percent) {
+        addLife(*input, exponentialBLife(e, type, *input->percent, input->confidence), result);
+    }
+    return result;
+}
+
+CommandResult runWeibullMle(const Arguments& args, std::istream& standardInput) {
+    CommandResult result;
+    auto input = readInput(args, standardInput, result);
+    if (!input) {
+        return result;
+    }
+    const WeibullEstimate e = estimateWeibull(input->data);
+    if (e.status != EstimationStatus::Ok) {
+        return result.fail(kExitDataError, estimationMessage(e.status));
+    }
+    addHeading(*input, "Weibull", e.failures, result);
+    // The windows show m and eta in single precision; the machine forms keep the double.
+    result.value("m", Cell::number(e.m, shortestNumber(float(e.m)))).line("m     = ");
+    result.value("eta", Cell::number(e.eta, shortestNumber(float(e.eta)))).line("η     = ");
+    result.value("mttf", Cell::number(e.mttf)).line("MTTF  = ");
+    result.value("varM", Cell::number(e.varM)).line("Var(m)     = ");
+    result.value("varEta", Cell::number(e.varEta)).line("Var(η)     = ");
+    result.value("covMEta", Cell::number(e.covMEta)).line("Cov(m, η)  = ");
+    addLevel(*input, result);
+    const WeibullInterval interval = weibullInterval(e, input->confidence);
+    result.value("mLower", Cell::number(interval.mLower)).linePart("m limits ");
+    result.value("mUpper", Cell::number(interval.mUpper)).line(" .. ");
+    result.value("etaLower", Cell::number(interval.etaLower)).linePart("η limits ");
+    result.value("etaUpper", Cell::number(interval.etaUpper)).line(" .. ");
+    if (input->percent) {
+        addLife(*input, S_LIFE(e, *input->percent, input->confidence), result);
+    }
+    return result;
+}
+
+}  // namespace
+
+const Command kExponentialMleCommand{
+    {"mle", "exp"},
+    "FILE",
+    "exponential MTTF by maximum likelihood with its chi-square limits (as ZAVI1001, F8)",
+    kExponentialMleOptions,
+    runExponentialMle};
+const Command kWeibullMleCommand{
+    {"mle", "weibull"},
+    "FILE",
+    "Weibull m and η by maximum likelihood with their normal limits (as ZAVI1001, F9)",
+    kWeibullMleOptions,
+    runWeibullMle};
+
+}  // namespace zavi::cli
