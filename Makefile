@@ -11,8 +11,8 @@ DESTDIR ?=
 
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev \
             libqt6svg6-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev fonts-ipafont xvfb xauth ccache desktop-file-utils man-db \
-            groff-base dpkg-dev
+            libbenchmark-dev fonts-ipafont xvfb xauth ccache qt6-translations-l10n \
+            desktop-file-utils man-db groff-base dpkg-dev
 
 .PHONY: all deps configure build run test unit-tests check-install benchmarks fuzz-build fuzz \
         snapshots test-asan install package clean

@@ -348,7 +348,8 @@ struct NumberSyntax {
     std::string_view fractionDigits;
     bool negativeExponent = false;
     std::string_view exponentDigits;
-    bool found = false;  // at least one mantissa digit
+    bool found = false;   // at least one mantissa digit
+    std::size_t end = 0;  // the position after the number
 };
 
 NumberSyntax scanNumber(std::string_view text) {
@@ -378,6 +379,7 @@ NumberSyntax scanNumber(std::string_view text) {
     if (!s.found) {
         return s;
     }
+    s.end = i;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         std::size_t j = i + 1;
         bool negativeExponent = false;
@@ -392,6 +394,7 @@ NumberSyntax scanNumber(std::string_view text) {
         if (j > begin) {  // "1e" and "1e+" read as 1
             s.negativeExponent = negativeExponent;
             s.exponentDigits = text.substr(begin, j - begin);
+            s.end = j;
         }
     }
     return s;
@@ -494,6 +497,20 @@ double readLeadingNumber(std::string_view text) {
 
 bool hasLeadingNumber(std::string_view text) {
     return scanNumber(text).found;
+}
+
+std::optional<double> readStrictNumber(std::string_view text) {
+    const NumberSyntax s = scanNumber(text);
+    if (!s.found) {
+        return std::nullopt;
+    }
+    for (std::size_t i = s.end; i < text.size(); ++i) {
+        if (!isBlank(text[i])) {
+            return std::nullopt;
+        }
+    }
+    const double value = convertNumber(s);
+    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 double roundHalfEven(double value) {

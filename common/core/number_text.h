@@ -43,6 +43,11 @@ double readLeadingNumber(std::string_view text);
 // True when the text starts (after blanks) with something readLeadingNumber takes as a number.
 bool hasLeadingNumber(std::string_view text);
 
+// Strict reading, for files and options: the text is the number of readLeadingNumber and nothing
+// else but blanks around it ("5abc", "1e", "" and "inf" are no numbers), and the number is
+// finite (not "1e400"). nullopt otherwise.
+std::optional<double> readStrictNumber(std::string_view text);
+
 // Round to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double roundHalfEven(double value);
 

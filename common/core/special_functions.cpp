@@ -116,15 +116,23 @@ float NOM_PT(float q) {
     return q > 0.5F ? -z : z;
 }
 
-float FPercentPoint(int nu1, int nu2, double p) {
+namespace {
+
+struct PercentPointIteration {
+    float x = 0.0F;
+    bool converged = true;  // false when the steps ran out before a correction was small enough
+};
+
+// FPercentPoint with word of whether its iteration converged.
+PercentPointIteration percentPointIteration(int nu1, int nu2, double p) {
     if (nu1 < 1 || nu2 < 1 || std::isnan(p)) {
-        return std::numeric_limits<float>::quiet_NaN();
+        return {std::numeric_limits<float>::quiet_NaN(), false};
     }
     if (p <= 0.0) {
-        return 0.0F;
+        return {0.0F, true};
     }
     if (p >= 1.0) {
-        return 1.0F;
+        return {1.0F, true};
     }
     // Wilson-Hilferty: the cube root of an F variate is nearly normal.
     const double z = NOM_PT(float(p));
@@ -143,12 +151,13 @@ float FPercentPoint(int nu1, int nu2, double p) {
 
     const int a = nu2;
     const int b = nu1;
-    for (int step = 0; step < 50; ++step) {
+    bool converged = false;
+    for (int step = 0; step < 50 && !converged; ++step) {
         const BetaTerms t = betaTerms(a, b, x);
         const double D2 = t.T * t.T - 2.0 * (t.S - p) * t.G;
         const double e = D2 > 0 ? 2.0 * (t.S - p) / (-std::sqrt(D2) - t.T) : -t.T / t.G;
         if (!std::isfinite(e)) {
-            return std::numeric_limits<float>::quiet_NaN();
+            return {std::numeric_limits<float>::quiet_NaN(), false};
         }
         // A step that would leave (0, 1), where the distribution function is not defined, goes
         // half way to the nearer end instead, and the iteration goes on.
@@ -166,16 +175,20 @@ float FPercentPoint(int nu1, int nu2, double p) {
         // the nearer end: near 0 or 1 an absolute 1e-5 would accept a start value that is
         // still orders of magnitude away (far tails, one degree of freedom).
         const double room = std::min(double(x), 1.0 - double(x));
-        if (std::fabs(e) <= 1e-5 && std::fabs(e) <= 1e-3 * room) {
-            break;
-        }
+        converged = std::fabs(e) <= 1e-5 && std::fabs(e) <= 1e-3 * room;
     }
     if (!(x > 0.0F)) {
         x = std::numeric_limits<float>::denorm_min();
     } else if (!(x < 1.0F)) {
         x = std::nextafter(1.0F, 0.0F);
     }
-    return x;
+    return {x, converged};
+}
+
+}  // namespace
+
+float FPercentPoint(int nu1, int nu2, double p) {
+    return percentPointIteration(nu1, nu2, p).x;
 }
 
 double S_GAMMA(double x) {
@@ -214,7 +227,16 @@ float exactMedianRank(std::int64_t n, std::int64_t c) {
 }
 
 float rankConfidenceLimit(std::int64_t n, std::int64_t c, double p) {
-    return FPercentPoint(int(2 * (n - c + 1)), int(2 * c), p);
+    const PercentPointIteration iteration =
+        percentPointIteration(int(2 * (n - c + 1)), int(2 * c), p);
+    if (iteration.converged || c < 1 || c > n || std::isnan(p)) {
+        return iteration.x;
+    }
+    // In a far tail the second-order steps from the normal start can stall far from the root or
+    // overflow (for the upper limit of the first of 1000 at p = 1 - 5e-9 they stop near 0.47; the
+    // root is 0.0189); the bracketed solver of the incomplete beta function reaches it.
+    const auto x = float(inverseRegularizedBeta(double(c), double(n - c + 1), p));
+    return std::clamp(x, std::numeric_limits<float>::denorm_min(), std::nextafter(1.0F, 0.0F));
 }
 
 float benardRank(std::int64_t k, std::int64_t N) {

@@ -224,6 +224,40 @@ TEST(ReadLeadingNumber, LenientReading) {
     }
 }
 
+TEST(ReadStrictNumber, TheWholeTextIsOneFiniteNumber) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::optional<double> expected;
+    } cases[] = {
+        {"plain", "12.5", 12.5},
+        {"blanks around", " \t-.5e1 ", -5.0},
+        {"trailing point", "5.", 5.0},
+        {"plus sign", "+5", 5.0},
+        {"trailing junk", "5abc", std::nullopt},
+        {"exponent without digits", "1e", std::nullopt},
+        {"exponent sign without digits", "1e+", std::nullopt},
+        {"two numbers", "1 2", std::nullopt},
+        {"comma", "1,5", std::nullopt},
+        {"letter O for zero", "1OO", std::nullopt},
+        {"embedded NUL",
+         std::string("2\0"
+                     "00",
+                     4),
+         std::nullopt},
+        {"hexadecimal", "0x10", std::nullopt},
+        {"empty", "", std::nullopt},
+        {"blanks only", "  ", std::nullopt},
+        {"inf", "inf", std::nullopt},
+        {"nan", "nan", std::nullopt},
+        {"overflow", "1e400", std::nullopt},
+        {"underflow is zero", "1e-400", 0.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readStrictNumber(c.text), c.expected) << c.name;
+    }
+}
+
 TEST(ReadLeadingNumber, ReadsTheNearestDouble) {
     // The literal is converted by the compiler: both must give the nearest double.
     EXPECT_EQ(readLeadingNumber("0.1"), 0.1);

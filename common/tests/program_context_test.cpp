@@ -1,14 +1,18 @@
 #include "common/ui/program_context.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include "common/ui/program_launcher.h"
 
+#include "common/ui/application.h"
 #include "common/ui/testing/test_context.h"
 
 namespace zavi {
@@ -27,6 +31,22 @@ TEST(ProgramContextTest, EndsOnceAndKeepsTheEndFlag) {
     EXPECT_EQ(ended.count(), 1);
     EXPECT_TRUE(context.endFlag());
     EXPECT_TRUE(context.hasEnded());
+}
+
+// Qt's own dialogs speak Japanese once a program is set up: the print dialog's button and the
+// standard Cancel button come from Qt's Japanese translation.
+TEST(ProgramContextTest, QtsOwnDialogsAreInJapanese) {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_ja.qm")) {
+        GTEST_SKIP() << "Qt's Japanese translation is not installed (qt6-translations-l10n)";
+    }
+    setUpApplication(*findProgram("ZAVI0801"));
+    setUpApplication(*findProgram("ZAVI0801"));  // a second program context loads nothing more
+    const auto translators = QCoreApplication::instance()->findChildren<QTranslator*>();
+    EXPECT_EQ(translators.size(), 1);
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QString::fromUtf8("印刷"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+              QString::fromUtf8("キャンセル"));
+    qDeleteAll(translators);  // the other tests read Qt's English texts
 }
 
 TEST(ProgramContextTest, ServicesIdentityAndSeed) {

@@ -174,6 +174,44 @@ TEST(Ranks, FirstAndLastOrderHaveClosedForms) {
     EXPECT_TRUE(std::isnan(rankConfidenceLimit(5, 0, 0.05)));
 }
 
+// Confidence limits at levels up to 99.99999237 %, the largest a single-precision level holds
+// below 100: in such tails the second-order steps of FPercentPoint can stall far from the root,
+// and the limit must still be the beta quantile.
+TEST(Ranks, LimitsAtExtremeLevelsAreTheBetaQuantiles) {
+    for (const double level : {99.9999, 99.999999, double(std::nextafter(100.0F, 0.0F))}) {
+        const double halfAlpha = (100.0 - level) / 200.0;
+        for (int n : {1, 10, 100, 1000}) {
+            for (double p : {halfAlpha, 1.0 - halfAlpha}) {
+                // Closed forms of beta(1, n) and beta(n, 1) in logarithms, exact to a few ulps
+                // in double: 1 - (1 - p)^(1/n) and p^(1/n). Relative tolerance 1e-4: single
+                // precision and FPercentPoint's stopping rule, far below the percent digits shown.
+                const double first = -std::expm1(std::log1p(-p) / n);
+                const double last = std::exp(std::log(p) / n);
+                // Near 1 the float spacing, 6e-8, is the limit.
+                const auto tolerance = [](double x) {
+                    return 1e-4 * std::min(x, 1 - x) + (x > 0.5 ? 6e-8 : 0.0);
+                };
+                EXPECT_NEAR(rankConfidenceLimit(n, 1, p), first, tolerance(first))
+                    << level << " " << n << " " << p;
+                EXPECT_NEAR(rankConfidenceLimit(n, n, p), last, tolerance(last))
+                    << level << " " << n << " " << p;
+            }
+        }
+    }
+}
+
+// Where FPercentPoint converges, the limits are its results to the bit (the plots print them).
+TEST(Ranks, LimitsAreFPercentPointWhereItConverges) {
+    for (int n : {1, 5, 30, 100}) {
+        for (int c = 1; c <= n; ++c) {
+            for (double p : {0.05, 0.95, 0.005}) {
+                EXPECT_EQ(rankConfidenceLimit(n, c, p), FPercentPoint(2 * (n - c + 1), 2 * c, p))
+                    << n << " " << c << " " << p;
+            }
+        }
+    }
+}
+
 TEST(Ranks, BenardsApproximationInSinglePrecision) {
     // (k - 0.3) / (N + 0.4) in exact rationals, rounded once to float: 0.7/10.4, 9.7/10.4,
     // 4999.7/7000.4; the double quotient rounded to float gives the same nearest floats.

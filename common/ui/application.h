@@ -7,8 +7,14 @@
 
 namespace zavi {
 
-// Font substitutions, application name and icon for the program of this identity.
+// Font substitutions, Qt's Japanese texts, application name and icon for the program of this
+// identity.
 void setUpApplication(const ProgramIdentity& program);
+
+// Qt's own dialogs (the print dialog, the standard buttons) in Japanese: Qt's translation
+// qtbase_ja from Qt's translations folder (Debian package qt6-translations-l10n). False when the
+// file is not there or there is no application; the texts then stay English.
+bool installQtJapaneseTranslation();
 
 // The suite's icon, drawn once.
 QIcon suiteIcon();

@@ -1,5 +1,7 @@
 #include "common/ui/surface_export.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -8,29 +10,17 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <filesystem>
+#include <string_view>
+
+#include "common/core/file_replace.h"
 #include "common/ui/surface_painter.h"
 
 namespace zavi {
 
 namespace {
-
-// Writes through a temporary file beside the target and renames it, so a failed export never
-// leaves a truncated file behind.
-template <typename Render>
-bool writeReplacing(const QString& path, Render render) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (!render(file)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 QRectF fitted(QSizeF picture, const QRectF& page) {
     QSizeF size = picture;
@@ -52,44 +42,63 @@ std::optional<ExportFormat> exportFormatForPath(const QString& path) {
     return std::nullopt;
 }
 
+std::optional<QByteArray> renderSurface(const RecordedSurface& surface, ExportFormat format,
+                                        QSize size) {
+    if (size.isEmpty()) {
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QRectF target(QPointF(0, 0), QSizeF(size));
+    bool ok = false;
+    switch (format) {
+        case ExportFormat::Png: {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            paintSurface(painter, surface, target);
+            painter.end();
+            ok = image.save(&buffer, "PNG");
+            break;
+        }
+        case ExportFormat::Svg: {
+            QSvgGenerator generator;
+            generator.setOutputDevice(&buffer);
+            generator.setSize(size);
+            generator.setViewBox(target);
+            QPainter painter(&generator);
+            paintSurface(painter, surface, target);
+            ok = painter.end();
+            break;
+        }
+        case ExportFormat::Pdf: {
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setResolution(72);
+            QPainter painter(&writer);
+            paintSurface(painter, surface, QRectF(painter.viewport()));
+            ok = painter.end();
+            break;
+        }
+    }
+    if (!ok || bytes.isEmpty()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 bool exportSurface(const RecordedSurface& surface, const QString& path, QSize size) {
     const auto format = exportFormatForPath(path);
-    if (!format || size.isEmpty()) {
+    const auto bytes = format ? renderSurface(surface, *format, size) : std::nullopt;
+    if (!bytes) {
         return false;
     }
-    const QRectF target(QPointF(0, 0), QSizeF(size));
-    switch (*format) {
-        case ExportFormat::Png:
-            return writeReplacing(path, [&](QIODevice& device) {
-                QImage image(size, QImage::Format_RGB32);
-                image.fill(Qt::white);
-                QPainter painter(&image);
-                paintSurface(painter, surface, target);
-                painter.end();
-                return image.save(&device, "PNG");
-            });
-        case ExportFormat::Svg:
-            return writeReplacing(path, [&](QIODevice& device) {
-                QSvgGenerator generator;
-                generator.setOutputDevice(&device);
-                generator.setSize(size);
-                generator.setViewBox(target);
-                QPainter painter(&generator);
-                paintSurface(painter, surface, target);
-                return painter.end();
-            });
-        case ExportFormat::Pdf:
-            return writeReplacing(path, [&](QIODevice& device) {
-                QPdfWriter writer(&device);
-                writer.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
-                writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-                writer.setResolution(72);
-                QPainter painter(&writer);
-                paintSurface(painter, surface, QRectF(painter.viewport()));
-                return painter.end();
-            });
-    }
-    return false;
+    return replaceFile(
+               std::filesystem::path(QFile::encodeName(path).toStdString()),
+               std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size()))) ==
+           FileWriteStatus::Ok;
 }
 
 void printSurface(const RecordedSurface& surface, QPrinter& printer) {

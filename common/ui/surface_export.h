@@ -1,8 +1,11 @@
 #pragma once
 // A recorded surface written to an image or document file, or printed.
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 #include "common/core/recorded_surface.h"
 
@@ -16,8 +19,14 @@ enum class ExportFormat { Png, Svg, Pdf };
 // The format named by a file's suffix (png, svg, pdf; any case); nullopt for others.
 std::optional<ExportFormat> exportFormatForPath(const QString& path);
 
-// Writes the surface at the given size in pixels (for PDF: points, the page is the picture).
-// False when the file cannot be written or its suffix names no format.
+// The file's bytes of the surface at the given size in pixels (for PDF: points, the page is the
+// picture); nullopt for an empty size or when the picture cannot be made.
+std::optional<QByteArray> renderSurface(const RecordedSurface& surface, ExportFormat format,
+                                        QSize size);
+
+// Writes renderSurface's bytes for the format of the file's suffix with replaceFile, so that a
+// failed write leaves an existing file as it was. False when it fails or the suffix names no
+// format.
 bool exportSurface(const RecordedSurface& surface, const QString& path, QSize size);
 
 // Prints the surface once per copy, as large as the page allows with its proportions kept.

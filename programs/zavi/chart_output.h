@@ -12,8 +12,12 @@ namespace zavi::cli {
 // offscreen platform the first time.
 RecordedSurface& chartSurface();
 
+// Empty when the path names a chart file (….png, ….svg or ….pdf in any case), otherwise why not.
+std::string chartPathProblem(const std::string& path);
+
 // Writes the surface to a file named ….png, ….svg or ….pdf at the size in pixels (points for
-// PDF). Empty on success, otherwise why not.
+// PDF): drawn in memory, then replacing the file whole, so that a failed write leaves an existing
+// file as it was. Empty on success, otherwise why not ("cannot write F: disk full").
 std::string writeChart(const RecordedSurface& surface, const std::string& path, int width,
                        int height);
 

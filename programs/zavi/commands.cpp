@@ -9,8 +9,10 @@
 namespace zavi::cli {
 
 std::span<const Command> allCommands() {
-    static const std::array<std::reference_wrapper<const Command>, 4> table{
-        kWeibullCommand, kRenderWeibullCommand, kPercentWeibullCommand, kMedianRanksCommand};
+    static const std::array<std::reference_wrapper<const Command>, 11> table{
+        kWeibullCommand,      kRenderWeibullCommand, kPercentWeibullCommand, kMedianRanksCommand,
+        kOcVariablesCommand,  kOcAttributesCommand,  kLtfrCommand,           kRngCommand,
+        kFrequencyTestCommand, kVariatesCommand,     kSparesCommand};
     static const std::vector<Command> commands(table.begin(), table.end());
     return commands;
 }

@@ -43,4 +43,14 @@ extern const Command kRenderWeibullCommand;
 extern const Command kPercentWeibullCommand;
 extern const Command kMedianRanksCommand;
 
+// The test-design commands.
+extern const Command kOcVariablesCommand;
+extern const Command kOcAttributesCommand;
+extern const Command kLtfrCommand;
+// The simulation commands.
+extern const Command kRngCommand;
+extern const Command kFrequencyTestCommand;
+extern const Command kVariatesCommand;
+extern const Command kSparesCommand;
+
 }  // namespace zavi::cli

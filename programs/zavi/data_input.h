@@ -1,6 +1,7 @@
 #pragma once
 // Where the command-line tool gets its reliability data: a DAT file, a CSV file with the columns
-// time[,count[,mark]], or "-" for clipboard text (TAB-separated rows) on standard input. The
+// time[,count[,mark]] (workbench/core/csv_file.h, read as strictly as a DAT file), or "-" for
+// clipboard text (TAB-separated rows) on standard input, at most as large as a data file. The
 // records go through the editor grid of the data form, as in the windows, so a data set is read
 // exactly as the programs read it.
 

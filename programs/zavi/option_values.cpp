@@ -8,11 +8,11 @@
 namespace zavi::cli {
 
 std::optional<int> wholeNumberIn(std::string_view text, int low, int high) {
-    const double value = readLeadingNumber(text);
-    if (!hasLeadingNumber(text) || value != std::floor(value) || value < low || value > high) {
+    const std::optional<double> value = readStrictNumber(text);
+    if (!value || *value != std::floor(*value) || *value < low || *value > high) {
         return std::nullopt;
     }
-    return static_cast<int>(value);
+    return static_cast<int>(*value);
 }
 
 std::optional<int> wholeNumberOption(const Arguments& args, std::string_view name, int fallback,
@@ -32,11 +32,31 @@ std::optional<int> wholeNumberOption(const Arguments& args, std::string_view nam
 std::optional<double> numberOption(const Arguments& args, std::string_view name,
                                    CommandResult& result) {
     const auto text = args.value(name);
-    if (!text || !hasLeadingNumber(*text)) {
-        result.error("--" + std::string(name) + " needs a number");
+    const std::optional<double> value = text ? readStrictNumber(*text) : std::nullopt;
+    if (!value) {
+        result.error("--" + std::string(name) + " needs a finite number" +
+                     (text ? ", not '" + *text + "'" : std::string()));
+    }
+    return value;
+}
+
+bool checkNumberOption(const Arguments& args, std::string_view name, CommandResult& result) {
+    return !args.has(name) || numberOption(args, name, result).has_value();
+}
+
+std::optional<double> confidenceOption(const Arguments& args, double fallback,
+                                       CommandResult& result) {
+    if (!args.has("confidence")) {
+        return fallback;
+    }
+    const std::optional<double> level = numberOption(args, "confidence", result);
+    if (level && *level > 0 && *level < 100 && !(float(*level) > 0 && float(*level) < 100)) {
+        result.error("--confidence " + *args.value("confidence") +
+                     " is too close to 0 or 100 for a single-precision level (at most "
+                     "99.99999)");
         return std::nullopt;
     }
-    return readLeadingNumber(*text);
+    return level;
 }
 
 std::optional<std::string> choiceOption(const Arguments& args, std::string_view name,
@@ -62,11 +82,18 @@ std::optional<PictureSize> pictureSizeOption(const Arguments& args, std::string_
     if (!text) {
         return fallback;
     }
+    // Digits, "x", digits and nothing else.
     const auto x = text->find('x');
+    const char* const end = text->data() + text->size();
     PictureSize size;
     if (x != std::string::npos) {
-        std::from_chars(text->data(), text->data() + x, size.width);
-        std::from_chars(text->data() + x + 1, text->data() + text->size(), size.height);
+        const char* const middle = text->data() + x;
+        const auto width = std::from_chars(text->data(), middle, size.width);
+        const auto height = std::from_chars(middle + 1, end, size.height);
+        if (width.ec != std::errc() || width.ptr != middle || height.ec != std::errc() ||
+            height.ptr != end) {
+            size = {};
+        }
     }
     if (size.width < 16 || size.height < 16 || size.width > 10000 || size.height > 10000) {
         result.error("--" + std::string(name) + " takes WIDTHxHEIGHT, each 16 to 10000 pixels");

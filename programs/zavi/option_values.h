@@ -14,8 +14,10 @@
 
 namespace zavi::cli {
 
-// The whole number at the start of a text (the lenient leading-number reading) when it lies in
-// low..high.
+// Options are read strictly: a number is the whole text and finite ("5abc", "inf" and "nan" are
+// refused), unlike the lenient reading of the windows' boxes.
+
+// The text as a whole number when it lies in low..high.
 std::optional<int> wholeNumberIn(std::string_view text, int low, int high);
 
 std::optional<int> wholeNumberOption(const Arguments& args, std::string_view name, int fallback,
@@ -24,6 +26,15 @@ std::optional<int> wholeNumberOption(const Arguments& args, std::string_view nam
 // A required number: nullopt also when the option is missing.
 std::optional<double> numberOption(const Arguments& args, std::string_view name,
                                    CommandResult& result);
+
+// False (with the message) when the option is given and is no number; its range is checked
+// where it is used.
+bool checkNumberOption(const Arguments& args, std::string_view name, CommandResult& result);
+
+// The --confidence level, or the fallback when it is not given. A level between 0 and 100 that
+// a single-precision setting would hold as 0 or 100 (and so show no band) is refused.
+std::optional<double> confidenceOption(const Arguments& args, double fallback,
+                                       CommandResult& result);
 
 // One of the words; the first is the default.
 std::optional<std::string> choiceOption(const Arguments& args, std::string_view name,

@@ -92,7 +92,13 @@ std::optional<AnalysisInput> prepareInput(const Arguments& args, std::istream& s
         return std::nullopt;
     }
     const auto tie = choiceOption(args, "tie", {"pessimistic", "optimistic"}, result);
-    if (!tie) {
+    const std::string gamma = args.value("gamma").value_or("0");
+    const bool gammaAutomatic = gammaTextMeansAutomatic(gamma) || gamma == "auto";
+    const bool numbers = checkNumberOption(args, "xmin", result) &
+                         checkNumberOption(args, "xmax", result) &
+                         (gammaAutomatic || checkNumberOption(args, "gamma", result));
+    const auto confidence = confidenceOption(args, 0, result);
+    if (!tie || !numbers || !confidence) {
         return std::nullopt;
     }
 
@@ -119,8 +125,7 @@ std::optional<AnalysisInput> prepareInput(const Arguments& args, std::istream& s
     screen.unit = args.value("unit").value_or(screen.unit);
     screen.yRangeIndex = *yRange - 1;
     screen.labelPositionIndex = *label;
-    const std::string gamma = args.value("gamma").value_or("0");
-    screen.gammaAutomatic = gammaTextMeansAutomatic(gamma) || gamma == "auto";
+    screen.gammaAutomatic = gammaAutomatic;
     screen.gamma = gamma;
     screen.pessimistic = *tie == "pessimistic";
     screen.noWeighting = !args.has("weighted");
@@ -265,6 +270,9 @@ CommandResult runRenderWeibull(const Arguments& args, std::istream& standardInpu
     if (!out || out->empty()) {
         return result.fail(kExitUsageError, "render needs --out FILE (.png, .svg or .pdf)");
     }
+    if (const std::string problem = chartPathProblem(*out); !problem.empty()) {
+        return result.fail(kExitUsageError, problem);
+    }
     const auto size = pictureSizeOption(args, "size", {1280, 960}, result);
     const auto chart = choiceOption(args, "chart", {"paper", "data"}, result);
     if (!chart) {
@@ -312,7 +320,8 @@ CommandResult runPercentWeibull(const Arguments& args, std::istream&) {
     const auto m = numberOption(args, "m", result);
     const auto eta = numberOption(args, "eta", result);
     const auto gamma = args.has("gamma") ? numberOption(args, "gamma", result) : 0.0;
-    if (!m || !eta || !gamma) {
+    const auto at = numberOption(args, args.has("p") ? "p" : "t", result);
+    if (!m || !eta || !gamma || !at) {
         return result.fail(kExitUsageError);
     }
     if (!(*m > 0) || !(*eta > 0) || !std::isfinite(*m) || !std::isfinite(*eta) ||
@@ -327,14 +336,19 @@ CommandResult runPercentWeibull(const Arguments& args, std::istream&) {
         if (!point.ok()) {
             return result.fail(kExitDataError, inputErrorText(point.error));
         }
-        result.value("t", Cell::number(static_cast<float>(point.time + *gamma)));
+        // The dialog computes in single precision: parameters or a time beyond its range give
+        // no percent point.
+        const auto t = static_cast<float>(point.time + *gamma);
+        if (!std::isfinite(t)) {
+            return result.fail(kExitDataError, analysisErrorText(AnalysisError::InvalidData));
+        }
+        result.value("t", Cell::number(t));
         return result;
     }
-    const auto t = numberOption(args, "t", result);
-    if (!t) {
-        return result.fail(kExitUsageError);
+    const double F = cdf(Weibull{*m, *eta, *gamma}, *at);
+    if (!std::isfinite(F)) {
+        return result.fail(kExitDataError, analysisErrorText(AnalysisError::InvalidData));
     }
-    const double F = cdf(Weibull{*m, *eta, *gamma}, *t);
     result.value("F", Cell::number(F * 100));
     return result;
 }
@@ -351,12 +365,15 @@ CommandResult runMedianRanks(const Arguments& args, std::istream&) {
                                                 std::to_string(kLargest));
     }
     const int n = *size;
+    // The limits are computed in double precision from the level; beyond 99.9999999 % the
+    // tail 1 - level/200 would lose digits of its own.
+    constexpr double kHighestLevel = 99.9999999;
     std::optional<double> level;
     if (args.has("confidence")) {
         level = numberOption(args, "confidence", result);
-        if (!level || !(*level > 0 && *level < 100)) {
+        if (!level || !(*level > 0 && *level <= kHighestLevel)) {
             return result.fail(kExitUsageError,
-                               "--confidence takes a level strictly between 0 and 100");
+                               "--confidence takes a level above 0 and at most 99.9999999");
         }
     }
     const double halfAlpha = level ? (1 - *level / 100) / 2 : 0;

@@ -7,63 +7,12 @@
 
 #include "common/core/number_text.h"
 #include "common/core/text_codec.h"
+#include "workbench/core/data_text.h"
 #include "workbench/core/file_io.h"
 
 namespace zavi {
 
 namespace {
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Control characters have no place in a field; TAB counts as a blank between fields only.
-bool isControl(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
-}
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-// 1-based number of the line that holds byte `offset` (line ends: LF, CR LF or CR).
-int lineOfOffset(std::string_view bytes, std::size_t offset) {
-    int line = 1;
-    for (std::size_t i = 0; i < offset && i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' ||
-            (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) {
-            ++line;
-        }
-    }
-    return line;
-}
-
-// Splits UTF-8 text into lines at LF, CR LF or CR. A line end after the last line does not
-// start another line.
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-    }
-    return lines;
-}
 
 struct Field {
     std::string_view text;
@@ -114,60 +63,15 @@ std::optional<std::vector<Field>> splitFields(std::string_view line) {
     }
 }
 
-// A field that is a number and nothing else: [sign] digits [. digits] [E [sign] digits], with
-// digits on at least one side of the point (blanks around it allowed, also inside quotation
-// marks).
-std::optional<double> numberField(std::string_view text) {
-    text = trimBlanks(text);
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        ++i;
-    }
-    std::size_t digits = 0;
-    while (i < text.size() && isDigit(text[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && isDigit(text[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0) {
-        return std::nullopt;
-    }
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            ++i;
-        }
-        const std::size_t exponentStart = i;
-        while (i < text.size() && isDigit(text[i])) {
-            ++i;
-        }
-        if (i == exponentStart) {
-            return std::nullopt;
-        }
-    }
-    if (i != text.size()) {
-        return std::nullopt;
-    }
-    return readLeadingNumber(text);
-}
-
-// A whole number within 32 bits ("3" or "3.0", not "2.5").
-std::optional<std::int32_t> wholeNumberField(std::string_view text) {
-    const std::optional<double> value = numberField(text);
-    if (!value || roundHalfEven(*value) != *value) {
-        return std::nullopt;
-    }
-    return toInt32(*value);
-}
-
 bool isBlankLine(std::string_view line) {
     return trimBlanks(line).empty();
+}
+
+// A line whose fields are all empty: a blank line, ",," or "","".
+bool isEmptyFieldsLine(std::string_view line) {
+    const std::optional<std::vector<Field>> fields = splitFields(line);
+    return fields && std::all_of(fields->begin(), fields->end(),
+                                 [](const Field& field) { return field.text.empty(); });
 }
 
 DatReadResult failure(DataStatus status, int line) {
@@ -175,28 +79,6 @@ DatReadResult failure(DataStatus status, int line) {
     result.status = status;
     result.errorLine = line;
     return result;
-}
-
-// The UTF-8 text of a file: CP932, or UTF-8 after a byte-order mark.
-DatReadResult decodeFile(std::string_view bytes, std::string& text) {
-    if (startsWithUtf8Bom(bytes)) {
-        const std::string_view body = bytes.substr(3);
-        if (!isValidUtf8(body)) {
-            // Line ends are ASCII and never part of a multi-byte character.
-            const std::vector<std::string_view> lines = splitLines(body);
-            const auto bad = std::find_if(lines.begin(), lines.end(),
-                                          [](std::string_view line) { return !isValidUtf8(line); });
-            return failure(DataStatus::InvalidEncoding, static_cast<int>(bad - lines.begin()) + 1);
-        }
-        text.assign(body);
-        return {};
-    }
-    DecodeResult decoded = decodeCp932(bytes);
-    if (!decoded.ok) {
-        return failure(DataStatus::InvalidEncoding, lineOfOffset(bytes, decoded.errorOffset));
-    }
-    text = std::move(decoded.text);
-    return {};
 }
 
 bool isSavableText(std::string_view text) {
@@ -210,10 +92,12 @@ DatReadResult parseDatFile(std::string_view bytes) {
     if (bytes.size() > kMaxDatFileBytes) {
         return failure(DataStatus::FileTooLarge, 0);
     }
-    std::string text;
-    if (DatReadResult decoded = decodeFile(bytes, text); decoded.status != DataStatus::Ok) {
-        return decoded;
+    // CP932 as written, or UTF-8 after a byte-order mark; a final ^Z is dropped.
+    const DecodedText decoded = decodeDataFile(bytes, false);
+    if (decoded.status != DataStatus::Ok) {
+        return failure(decoded.status, decoded.errorLine);
     }
+    const std::string& text = decoded.text;
     const std::vector<std::string_view> lines = splitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].size() > kMaxDatLineBytes) {
@@ -230,13 +114,13 @@ DatReadResult parseDatFile(std::string_view bytes) {
     if (!header || header->size() != 4) {
         return failure(DataStatus::BadHeader, 1);
     }
-    const std::optional<std::int32_t> formNumber = wholeNumberField((*header)[3].text);
+    const std::optional<std::int32_t> formNumber = wholeNumberText((*header)[3].text);
     if (formNumber == 5) {
         return failure(DataStatus::PairDataFile, 1);
     }
     const std::optional<DataForm> form =
         formNumber ? dataFormFromNumber(*formNumber) : std::nullopt;
-    const std::optional<std::int32_t> declared = wholeNumberField((*header)[2].text);
+    const std::optional<std::int32_t> declared = wholeNumberText((*header)[2].text);
     if (!form || !declared || *declared < 0) {
         return failure(DataStatus::BadHeader, 1);
     }
@@ -245,33 +129,37 @@ DatReadResult parseDatFile(std::string_view bytes) {
     result.file.header.timeHeading = std::string((*header)[0].text);
     result.file.header.title = std::string((*header)[1].text);
     result.file.header.dataForm = *form;
-    // Blank lines after the last record are no records; a blank line among them is a broken one.
+    // Lines after the last record whose fields are all empty (blank lines, or ",," as a
+    // spreadsheet writes them) are no records; anything else there is refused. A line without
+    // content among the records is a broken record.
     std::size_t lastContent = lines.size() - 1;
-    while (isBlankLine(lines[lastContent])) {
+    while (isEmptyFieldsLine(lines[lastContent])) {
         --lastContent;
     }
     const auto n = static_cast<std::size_t>(*declared);
-    if (lastContent > n) {
-        return failure(DataStatus::ExtraRecords, static_cast<int>(n) + 2);
-    }
-    result.file.records.reserve(lastContent);
-    for (std::size_t i = 1; i <= lastContent; ++i) {
+    result.file.records.reserve(std::min(n, lastContent));
+    for (std::size_t i = 1; i <= n; ++i) {
         const int lineNumber = static_cast<int>(i) + 1;
+        if (i > lastContent) {
+            return failure(DataStatus::MissingRecords, lineNumber);
+        }
         const std::optional<std::vector<Field>> fields = splitFields(lines[i]);
         if (!fields || fields->size() != 3) {
             return failure(DataStatus::BadRecord, lineNumber);
         }
-        const std::optional<double> time = numberField((*fields)[0].text);
+        const std::optional<double> time = readStrictNumber((*fields)[0].text);
         const std::optional<float> time32 = time ? toFloat32(*time) : std::nullopt;
-        const std::optional<std::int32_t> recordCount = wholeNumberField((*fields)[1].text);
+        const std::optional<std::int32_t> recordCount = wholeNumberText((*fields)[1].text);
         if (!time32 || !recordCount) {
             return failure(DataStatus::BadRecord, lineNumber);
         }
         result.file.records.push_back(
             ReliabilityRecord{*time32, *recordCount, std::string((*fields)[2].text)});
     }
-    if (lastContent < n) {
-        return failure(DataStatus::MissingRecords, static_cast<int>(lastContent) + 2);
+    for (std::size_t i = n + 1; i <= lastContent; ++i) {
+        if (!isEmptyFieldsLine(lines[i])) {
+            return failure(DataStatus::ExtraRecords, static_cast<int>(i) + 1);
+        }
     }
     return result;
 }

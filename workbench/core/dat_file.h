@@ -14,7 +14,8 @@
 // or refused with a status, never read in part. Besides the written form, reading accepts a
 // UTF-8 file that starts with a byte-order mark (as spreadsheets write them), LF or CR line
 // ends, blanks around fields, numbers with or without a zero before the point and in quotation
-// marks, unquoted texts, and blank lines after the last record.
+// marks, unquoted texts, and after the last record lines whose fields are all empty (blank
+// lines, ",," from spreadsheets) and a DOS end-of-file mark (^Z, code 26) as the last byte.
 
 #include <cstddef>
 #include <filesystem>

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <istream>
 #include <string>
 #include <string_view>
 
@@ -15,12 +16,15 @@ struct FileBytes {
     std::string bytes;
 };
 
+// The bytes of a stream up to its end, when there are at most maxBytes of them (FileTooLarge
+// otherwise, read no further than one byte beyond; ReadFailed for an error of the stream).
+FileBytes readStreamBytes(std::istream& in, std::size_t maxBytes);
+
 // The bytes of a regular file of at most maxBytes bytes.
 FileBytes readFileBytes(const std::filesystem::path& path, std::size_t maxBytes);
 
-// Writes the bytes to a new file beside the target, flushes it to the disk and renames it over
-// the target (through a symbolic link, its destination is replaced). An existing target keeps
-// its permissions. On failure (WriteFailed) the target is as it was and no temporary file stays.
+// replaceFile (common/core/file_replace.h) with its failures as WriteFailed: the target is then
+// as it was and no temporary file stays.
 DataStatus writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace zavi

@@ -178,6 +178,30 @@ TEST_F(DataEditorWindowTest, ClickingACellMakesItCurrentButNotBelowRowNPlusOne) 
     EXPECT_TRUE(input->text().isEmpty());
 }
 
+// A new current row that is not wholly visible becomes the top row, below the visible rows as
+// well as above them.
+TEST_F(DataEditorWindowTest, ANewRowOutOfViewBecomesTheTopRow) {
+    open(DataForm::Complete);
+    auto* grid = editor->findChild<QTableView*>("MSFlexGrid1");
+    int lastWhole = 0;  // the last wholly visible row
+    while (
+        grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(lastWhole, 0)))) {
+        ++lastWhole;
+    }
+    ASSERT_GT(lastWhole, 2);
+    for (int r = 1; r <= lastWhole; ++r) {
+        type(QString::number(r));
+    }
+    EXPECT_EQ(current(), (GridPosition{lastWhole + 1, 1}));
+    EXPECT_EQ(editor->topRow(), lastWhole + 1);
+    key(Qt::Key_Up);
+    EXPECT_EQ(current(), (GridPosition{lastWhole, 1}));
+    EXPECT_EQ(editor->topRow(), lastWhole);
+    // A visible row does not scroll.
+    key(Qt::Key_Down);
+    EXPECT_EQ(editor->topRow(), lastWhole);
+}
+
 TEST_F(DataEditorWindowTest, ShowFromNumberScrollsTheRowToTheTop) {
     open(DataForm::Complete, 999, weibullTexts(), 1,
          std::vector<ReliabilityRecord>(600, ReliabilityRecord{5.0F, 1, "x"}));
@@ -198,6 +222,7 @@ TEST_F(DataEditorWindowTest, ShowFromNumberScrollsTheRowToTheTop) {
     key(Qt::Key_F2);
     typeAndEnter(dialog("ZV070102")->findChild<QLineEdit*>("Text1"), "900");
     EXPECT_EQ(current(), (GridPosition{601, 1}));
+    EXPECT_EQ(editor->topRow(), 900) << "the row asked for stays at the top";
     type("7");
     EXPECT_EQ(recordCount(), 601);
 }

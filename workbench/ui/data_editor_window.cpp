@@ -361,10 +361,11 @@ void DataEditorWindow::setCurrentCell(GridPosition cell) {
     current_ = cell;
     QTableView* v = view();
     const QModelIndex index = model()->cellIndex(cell);
+    // A row that is not wholly visible is brought to the top. Seen before the cell becomes
+    // current: the view scrolls its current cell into view by itself.
+    const bool visible = v->viewport()->rect().contains(v->visualRect(index));
     v->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    // A row that is not wholly visible is brought to the top.
-    const QRect rect = v->visualRect(index);
-    if (!v->viewport()->rect().contains(rect)) {
+    if (!visible) {
         v->scrollTo(index, QAbstractItemView::PositionAtTop);
     }
     input_->setText(toQString(g.cell(cell.row, cell.column)));
@@ -505,7 +506,13 @@ void DataEditorWindow::pressFunctionKey(int key) {
             openDialog(new SortDialog(*this), [this] { setCurrentCell({1, 1}); });
             break;
         case 2:
-            openDialog(new ShowFromNumberDialog(*this), [this] { setCurrentCell({topRow(), 1}); });
+            // The row asked for stays at the top, also when the cursor cannot follow it beyond
+            // row N + 1.
+            openDialog(new ShowFromNumberDialog(*this), [this] {
+                const int top = topRow();
+                setCurrentCell({top, 1});
+                scrollToRow(top);
+            });
             break;
         case 3:
             openDialog(new DeleteRangeDialog(*this), [this] { setCurrentCell({1, 1}); });

@@ -5,8 +5,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +146,77 @@ TEST(ZaviWeibull, CensoredDataWithSearchWeightsAndConfidenceInEveryFormat) {
     EXPECT_NE(text.out.find("(searched)"), std::string::npos);
 }
 
+// CSV files as spreadsheets write them give the result of the same records in a DAT file; junk
+// in any field refuses the file with its line, and nothing is analysed.
+TEST(ZaviWeibull, CsvFilesAreReadWholeOrRefusedWithTheLine) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zavi-csv-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto csvFile = [&](const char* name, const std::string& bytes) {
+        const std::string path = (folder / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    };
+    const ZaviRun dat =
+        runZavi({"weibull", fixture("censored.DAT"), "--form", "3", "--format", "csv"});
+    ASSERT_EQ(dat.exitCode, 0) << dat.err;
+
+    struct Good {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> options;
+    };
+    const Good good[] = {
+        {"bom.csv",
+         "\xEF\xBB\xBF"
+         "35,1,x\n52,1,x\n60,1,o\n78,2,x\n90,1,x\n104,1,o\n120,1,x\n",
+         {}},
+        {"semicolons.csv", "35;1;x\n52;1;x\n60;1;o\n78;2;x\n90;1;x\n104;1;o\n120;1;x\n", {}},
+        // 打切 in CP932.
+        {"cp932.csv",
+         "t,n,m\r\n35,1,x\r\n52,1,x\r\n60,1,\x91\xC5\x90\xD8\r\n78,2,x\r\n90,1,x\r\n"
+         "104,1,\x91\xC5\x90\xD8\r\n120,1,x\r\n",
+         {"--censor-mark", "打切"}},
+    };
+    for (const Good& c : good) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"weibull", csvFile(c.name, c.bytes), "--format", "csv"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ZaviRun run = runZavi(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, dat.out);
+    }
+
+    struct Bad {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    };
+    const Bad bad[] = {
+        {"letters.csv", "16,1,x\n1OO,1,x\n53,1,x\n", "ファイルのデータが不正です (2行目)"},
+        {"nul.csv", "16,1,x\n34,1,x\n2" + std::string(1, '\0') + "00,1,x\n",
+         "ファイルのデータが不正です (3行目)"},
+        {"half.csv", "time,count,mark\n16,1,x\n34,1.5,x\n53,1,x\n",
+         "ファイルのデータが不正です (3行目)"},
+        {"encoding.csv", "16,1,x\n34,1,\x81\x20\n", "ファイルの文字コードが不正です (2行目)"},
+    };
+    for (const Bad& c : bad) {
+        SCOPED_TRACE(c.name);
+        const ZaviRun run = runZavi({"weibull", csvFile(c.name, c.bytes)});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// Standard input has the limit of a data file: 8 MiB.
+TEST(ZaviWeibull, StandardInputBeyondTheFileLimitIsRefused) {
+    const ZaviRun run = runZavi({"weibull", "-"}, std::string(8 * 1024 * 1024 + 1, '\n'));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("ファイルが大きすぎます"), std::string::npos) << run.err;
+}
+
 TEST(ZaviWeibull, CsvAndStandardInputGiveTheSameResultAsTheDatFile) {
     const ZaviRun dat =
         runZavi({"weibull", fixture("complete.DAT"), "--form", "3", "--format", "csv"});
@@ -189,6 +265,65 @@ TEST(ZaviWeibull, BadDataAndBadOptionsGiveTheWindowsMessagesAndExitCodes) {
          {"percent", "weibull", "--m", "2", "--eta", "100", "--p", "100"},
          1,
          "０以下、１００以上は指定できません"},
+        // Options are whole finite numbers: no leading-number reading, no inf or nan.
+        {"confidence nan",
+         {"weibull", fixture("complete.DAT"), "--confidence", "nan"},
+         2,
+         "--confidence needs a finite number"},
+        {"confidence abc",
+         {"weibull", fixture("complete.DAT"), "--confidence", "abc"},
+         2,
+         "--confidence needs a finite number"},
+        // 99.9999999 is 100 in single precision, where the band is off.
+        {"confidence 100 in single precision",
+         {"weibull", fixture("complete.DAT"), "--confidence", "99.9999999"},
+         2,
+         "--confidence 99.9999999 is too close to 0 or 100"},
+        // The rank limits are computed in double precision, up to 99.9999999 %.
+        {"median-ranks confidence beyond 99.9999999",
+         {"median-ranks", "5", "--confidence", "99.99999999"},
+         2,
+         "at most 99.9999999"},
+        {"median-ranks confidence nan",
+         {"median-ranks", "5", "--confidence", "nan"},
+         2,
+         "--confidence needs a finite number"},
+        {"gamma inf",
+         {"weibull", fixture("complete.DAT"), "--gamma", "inf"},
+         2,
+         "--gamma needs a finite number"},
+        {"gamma nan",
+         {"weibull", fixture("complete.DAT"), "--gamma", "nan"},
+         2,
+         "--gamma needs a finite number"},
+        {"gamma abc",
+         {"weibull", fixture("complete.DAT"), "--gamma", "abc"},
+         2,
+         "--gamma needs a finite number"},
+        {"x minimum with junk",
+         {"weibull", fixture("complete.DAT"), "--xmin", "5abc"},
+         2,
+         "--xmin needs a finite number"},
+        {"percent with junk",
+         {"percent", "weibull", "--m", "2", "--eta", "100", "--p", "50abc"},
+         2,
+         "--p needs a finite number"},
+        {"sample size with junk", {"median-ranks", "5abc"}, 2, "give the sample size N"},
+        {"size with junk",
+         {"render", "weibull", fixture("complete.DAT"), "--out", "/nonexistent/x.png", "--size",
+          "200x200junk"},
+         2,
+         "--size takes WIDTHxHEIGHT"},
+        // eta beyond single precision, where the percent-point dialog computes: no number.
+        {"eta 1e300",
+         {"percent", "weibull", "--m", "1", "--eta", "1e300", "--p", "50"},
+         1,
+         "入力データが不正です。"},
+        // The suffix is checked before the data is read (the file does not exist).
+        {"chart suffix",
+         {"render", "weibull", fixture("nothing.DAT"), "--out", "/nonexistent/x.bmp"},
+         2,
+         ".png, .svg or .pdf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,7 +394,10 @@ TEST(ZaviJson, BytesThatAreNotUtf8BecomeReplacementCharacters) {
         << json["source"].toString().toStdString();
 }
 
+// Batch use: standard error holds the tool's own messages only, also where Qt would warn (no
+// runtime folder in the environment).
 TEST(ZaviRender, WritesPngSvgAndPdfOfTheAskedSize) {
+    ::unsetenv("XDG_RUNTIME_DIR");
     const auto folder =
         std::filesystem::temp_directory_path() / ("zavi-render-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -267,6 +405,7 @@ TEST(ZaviRender, WritesPngSvgAndPdfOfTheAskedSize) {
     ZaviRun run =
         runZavi({"render", "weibull", fixture("censored.DAT"), "--out", png, "--size", "800x600"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
     const std::string bytes = readText(png);
     ASSERT_GT(bytes.size(), 24u);
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
@@ -283,18 +422,89 @@ TEST(ZaviRender, WritesPngSvgAndPdfOfTheAskedSize) {
     const std::string svg = (folder / "data.svg").string();
     run = runZavi({"render", "weibull", fixture("censored.DAT"), "--chart", "data", "--out", svg});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
     EXPECT_NE(readText(svg).find("<svg"), std::string::npos);
 
     const std::string pdf = (folder / "paper.pdf").string();
     run =
         runZavi({"render", "weibull", fixture("complete.DAT"), "--out", pdf, "--confidence", "90"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
     EXPECT_EQ(readText(pdf).substr(0, 4), "%PDF");
 
-    run = runZavi(
-        {"render", "weibull", fixture("complete.DAT"), "--out", (folder / "x.bmp").string()});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find(".png, .svg or .pdf"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+// Runs zavi in a child process whose files may not grow beyond limitBytes (with the signal of
+// that limit ignored, so that a write fails instead), standard error to a file.
+ZaviRun runZaviUnderSizeLimit(const std::vector<std::string>& args, rlim_t limitBytes,
+                              const std::filesystem::path& errPath) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{limitBytes, limitBytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(err, 2);
+        std::vector<char*> argv{const_cast<char*>(ZAVI_BINARY)};
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(ZAVI_BINARY, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ZaviRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = readText(errPath);
+    return run;
+}
+
+// A chart that cannot be written whole leaves the old file as it was, exits 1 and says why.
+TEST(ZaviRender, AFailedWriteKeepsTheOldFileAndNamesTheReason) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zavi-full-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "a folder.svg");
+    const std::string old = "<svg>the old chart</svg>";
+    struct Case {
+        const char* name;
+        std::string out;
+        rlim_t limit;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"svg beyond the size limit", (folder / "chart.svg").string(), 2000,
+         "file size limit exceeded"},
+        {"pdf beyond the size limit", (folder / "chart.pdf").string(), 2000,
+         "file size limit exceeded"},
+        {"no such folder", (folder / "none" / "chart.svg").string(), RLIM_INFINITY,
+         "no such folder"},
+        {"a folder", (folder / "a folder.svg").string(), RLIM_INFINITY, "is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!std::filesystem::is_directory(c.out)) {
+            std::ofstream(c.out) << old;
+        }
+        const ZaviRun run =
+            runZaviUnderSizeLimit({"render", "weibull", fixture("censored.DAT"), "--out", c.out},
+                                  c.limit, folder / "err");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(std::string("cannot write ") + c.out + ": " + c.reason),
+                  std::string::npos)
+            << run.err;
+        if (std::filesystem::is_regular_file(c.out)) {
+            EXPECT_EQ(readText(c.out), old);
+        }
+    }
+    // Nothing but the old files and the captured messages: no temporary file stays.
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 4u);  // chart.svg, chart.pdf, a folder.svg, err
     std::filesystem::remove_all(folder);
 }
 
@@ -325,13 +535,20 @@ TEST(ZaviCalculators, PercentPointAndMedianRanks) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_NEAR(ranks[i]["median"].toDouble(), expected[i], 5e-5);
     }
+    // A far tail: the first of 1000 at 99.999999 % has the limits 1 - (1 - p)^(1/1000) for
+    // p = 5e-9 and 1 - 5e-9: 5.0e-12 and 0.0189323 (closed form of beta(1, 1000)), 1e-4 relative.
+    run = runZavi({"median-ranks", "1000", "--confidence", "99.999999", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject first = parseJson(run.out)["ranks"].toArray()[0].toObject();
+    EXPECT_NEAR(first["upper"].toDouble(), 0.0189323, 0.0189323e-4);
+    EXPECT_NEAR(first["lower"].toDouble(), 5.0e-12, 5.0e-16);
 }
 
 TEST(ZaviHelp, DescribesEveryCommandAndOption) {
     ZaviRun run = runZavi({"--help"});
     ASSERT_EQ(run.exitCode, 0);
-    for (const char* command :
-         {"weibull FILE", "render weibull FILE", "percent weibull", "median-ranks N"}) {
+    for (const char* command : {"weibull FILE", "render weibull FILE", "percent weibull",
+                                "median-ranks N", "oc variables", "oc attributes", "ltfr"}) {
         EXPECT_NE(run.out.find(command), std::string::npos) << command;
     }
     run = runZavi({"weibull", "--help"});
@@ -340,6 +557,172 @@ TEST(ZaviHelp, DescribesEveryCommandAndOption) {
          {"--form", "--censor-mark", "--tie", "--weighted", "--gamma", "--xmin", "--xmax",
           "--yrange", "--unit", "--confidence", "--format"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(ZaviTestDesign, OcPlansInEveryFormat) {
+    // The variables plans of n = 10, alpha = 0.05, beta = 0.1, lambda1 = 0.01: c = 18, 7, 3, 2
+    // and t = 247.563, 117.709, 66.808, 53.223 (worked plans).
+    ZaviRun run = runZavi({"oc", "variables", "--n", "10", "--alpha", "0.05", "--beta", "0.1",
+                           "--lambda", "0.01", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonArray plans = parseJson(run.out)["plans"].toArray();
+    ASSERT_EQ(plans.size(), 4);
+    const int c[] = {18, 7, 3, 2};
+    const double t[] = {247.563, 117.709, 66.808, 53.223};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(plans[i]["c"].toInt(), c[i]);
+        EXPECT_NEAR(plans[i]["t"].toDouble(), t[i], 5e-4);
+    }
+    run = runZavi(
+        {"oc", "variables", "--n", "10", "--alpha", "0.05", "--beta", "0.1", "--lambda", "0.01"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("     2   18     247.563\n"), std::string::npos) << run.out;
+
+    // Attribute plans without replacement, n = 3: c = 0, 1, 2 with t(2) = 52.710 (closed form
+    // 1 - (1 - x)^3 = 0.2, within the search's final bracket).
+    run = runZavi({"oc", "attributes", "--n", "3", "--beta", "0.2", "--lambda", "0.05",
+                   "--replacement", "no", "--format", "csv"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("replacement,no\n"), std::string::npos);
+    EXPECT_NE(run.out.find("\nc,t\n0,"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n2,52.71"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("\n3,"), std::string::npos);
+}
+
+TEST(ZaviTestDesign, LtfrTableAsCsv) {
+    ZaviRun run = runZavi(
+        {"ltfr", "--m", "1", "--beta", "0.1", "--kind", "3", "--x", "10", "--format", "csv"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The table's heading row, then n = 2 with C=0 = 10.927 (1.151 / -ln 0.9) and C=1 only.
+    const std::size_t heading = run.out.find("\nn,c0,c1,c2,");
+    ASSERT_NE(heading, std::string::npos) << run.out.substr(0, 300);
+    const std::size_t rowStart = run.out.find('\n', heading + 1) + 1;
+    const std::string row = run.out.substr(rowStart, run.out.find('\n', rowStart) - rowStart);
+    ASSERT_EQ(row.substr(0, 2), "2,") << row;
+    EXPECT_NEAR(std::stod(row.substr(2)), 10.927, 5e-4) << row;
+    EXPECT_EQ(row.substr(row.size() - 3), ",,,");
+    std::size_t rows = 0;
+    for (std::size_t at = heading + 1; (at = run.out.find('\n', at) + 1) < run.out.size();) {
+        ++rows;
+    }
+    EXPECT_EQ(rows, 90U);
+}
+
+TEST(ZaviTestDesign, RefusalsGiveTheWindowsMessagesAndExitCodes) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"oc", "variables", "--n", "1", "--alpha", ".05", "--beta", ".1", "--lambda", ".01"},
+         1,
+         "サンプル数(n)に1以下は指定できません"},
+        {{"oc", "variables", "--n", "10", "--alpha", ".05", "--beta", "1", "--lambda", ".01"},
+         1,
+         "消費者危険率(β)に１以上は指定できません"},
+        {{"oc", "variables", "--n", "10", "--alpha", ".0001", "--beta", ".0001", "--lambda", ".01"},
+         1,
+         "処理中止(C > 100)"},
+        {{"oc", "attributes", "--n", "10", "--beta", ".1"}, 2, "--lambda needs a finite number"},
+        {{"oc", "attributes", "--n", "10", "--beta", ".1", "--lambda", ".01", "--replacement",
+          "maybe"},
+         2,
+         "--replacement takes yes or no"},
+        {{"ltfr", "--m", "0", "--beta", ".1"}, 1, "０以下は指定できません"},
+        {{"ltfr", "--m", "1", "--beta", ".1", "--kind", "3", "--x", "100"},
+         1,
+         "100以上は指定できません"},
+        {{"ltfr", "--m", "1", "--beta", ".1", "--kind", "4"}, 2, "--kind takes"},
+        {{"ltfr", "--m", "1", "--beta", ".1", "--bogus", "1"}, 2, "bogus"},
+    };
+    for (const Case& k : cases) {
+        const ZaviRun run = runZavi(k.args);
+        EXPECT_EQ(run.exitCode, k.exitCode) << k.message;
+        EXPECT_NE(run.err.find(k.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+}
+
+// The generators' states and the frequency test of seed 1, N = 1000, K = 10, as a Python
+// evaluation of the same double recurrence gives them (see the simulation core's tests).
+TEST(ZaviSimulation, GeneratorSequencesAndFrequencyTest) {
+    ZaviRun run = runZavi({"rng", "zvrnd", "--seed", "1", "--count", "3", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonArray numbers = parseJson(run.out)["numbers"].toArray();
+    ASSERT_EQ(numbers.size(), 3);
+    EXPECT_EQ(numbers[1]["state"].toDouble(), 2132447600.0);
+    EXPECT_EQ(numbers[2]["state"].toDouble(), 1017437568.0);
+    EXPECT_FLOAT_EQ(float(numbers[0]["u"].toDouble()), 0.14629181f);
+    run = runZavi({"rng", "model-a", "--seed", "1", "--count", "2", "--format", "csv"});
+    // Model A's second state 2200365769 and number 2200365769 / 2^32 rounded to single.
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("2,0.5123125910758972,2200365769"), std::string::npos) << run.out;
+
+    run = runZavi({"freqtest", "--seed", "1", "--n", "1000", "--k", "10", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject test = parseJson(run.out);
+    EXPECT_NEAR(test["chiSquare"].toDouble(), 14.36, 1e-9);
+    EXPECT_EQ(test["maxCount"].toInt(), 125);
+    EXPECT_EQ(test["counts"].toArray()[4].toObject()["count"].toInt(), 125);
+    EXPECT_EQ(test["verdict"].toString(), QString::fromUtf8("危険率５％で一様分布とみなされる"));
+    run = runZavi({"freqtest", "--seed", "1", "--n", "99999", "--k", "10"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("chi-square     68.22"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("危険率５％で一様分布とはいえない"), std::string::npos);
+    run = runZavi({"freqtest", "--seed", "1", "--n", "1000", "--k", "10", "--format", "csv"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("chiSquare,14.36"), std::string::npos) << run.out;
+}
+
+TEST(ZaviSimulation, SparesAndVariates) {
+    ZaviRun run = runZavi({"spares", "--hours", "1000", "--parts", "1", "--fit", "1e6",
+                           "--stockout", "5", "--trials", "1000", "--seed", "12345", "--format",
+                           "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject spares = parseJson(run.out);
+    EXPECT_EQ(spares["spares"].toInt(), 3);
+    EXPECT_EQ(spares["distribution"].toArray()[0].toObject()["trials"].toInt(), 348);
+
+    run = runZavi({"variates", "--kind", "14", "--p1", "3", "--trials", "2000", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject variates = parseJson(run.out);
+    EXPECT_EQ(variates["values"].toArray().size(), 2000);
+    // P(X = 3) of Poisson(3) is 0.2240 (27 e^-3 / 6); the share of 2000 values is within 0.03.
+    const QJsonObject three = variates["classes"].toArray()[3].toObject();
+    EXPECT_NEAR(three["theory"].toDouble(), 0.224042, 1e-6);
+    EXPECT_NEAR(three["frequency"].toDouble(), 0.224, 0.03);
+}
+
+TEST(ZaviSimulation, RefusalsGiveTheWindowsMessages) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"freqtest", "--seed", "1E20", "--n", "1000", "--k", "10"}, 1, "10文字以上は指定できません。"},
+        {{"freqtest", "--seed", "1", "--n", "49", "--k", "5"}, 1, "個数が少なすぎます。"},
+        {{"freqtest", "--seed", "1", "--n", "100", "--k", "21"}, 1, "区間の数が適切でない。"},
+        {{"freqtest", "--seed", "1", "--n", "1000"}, 2, "--k is required"},
+        {{"rng", "zvrnd", "--seed", "0"}, 1, "0以下の値は指定できません。"},
+        {{"rng", "other", "--seed", "1"}, 2, "unknown generator"},
+        {{"spares", "--hours", "1", "--parts", "1", "--fit", "1", "--stockout", "5", "--trials",
+          "40000", "--seed", "1"},
+         1, "32767より大きな数は指定できません"},
+        {{"spares", "--hours", "0", "--parts", "1", "--fit", "1", "--stockout", "5", "--trials",
+          "10", "--seed", "1"},
+         1, "０以下の値は指定できません"},
+        {{"variates", "--kind", "11", "--p1", "5", "--p2", "1", "--trials", "100"}, 1,
+         "μ＋４σ＜９であること。"},
+        {{"variates", "--kind", "16", "--trials", "100"}, 2, "--kind takes a whole number"},
+    };
+    for (const Case& c : cases) {
+        const ZaviRun run = runZavi(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0] << " " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
     }
 }
 

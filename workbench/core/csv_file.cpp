@@ -1,0 +1,174 @@
+#include "workbench/core/csv_file.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "common/core/number_text.h"
+#include "workbench/core/dat_file.h"
+#include "workbench/core/data_text.h"
+#include "workbench/core/file_io.h"
+
+namespace zavi {
+
+namespace {
+
+CsvReadResult failure(DataStatus status, int line) {
+    CsvReadResult result;
+    result.status = status;
+    result.errorLine = line;
+    return result;
+}
+
+// The fields of a line: a field in quotation marks runs to the closing one ("" inside is one
+// quotation mark) and only blanks may follow it; an unquoted field holds no quotation mark.
+// nullopt for a broken line or a control character in a field.
+std::optional<std::vector<std::string>> splitFields(std::string_view line, char separator) {
+    std::vector<std::string> fields;
+    std::size_t pos = 0;
+    for (;;) {
+        while (pos < line.size() && line[pos] != separator && isBlank(line[pos])) {
+            ++pos;
+        }
+        std::string field;
+        if (pos < line.size() && line[pos] == '"') {
+            ++pos;
+            for (;;) {
+                const std::size_t quote = line.find('"', pos);
+                if (quote == std::string_view::npos) {
+                    return std::nullopt;
+                }
+                field.append(line.substr(pos, quote - pos));
+                pos = quote + 1;
+                if (pos < line.size() && line[pos] == '"') {
+                    field += '"';
+                    ++pos;
+                    continue;
+                }
+                break;
+            }
+            while (pos < line.size() && line[pos] != separator && isBlank(line[pos])) {
+                ++pos;
+            }
+        } else {
+            const std::size_t end = std::min(line.find(separator, pos), line.size());
+            field = std::string(trimBlanks(line.substr(pos, end - pos)));
+            if (field.find('"') != std::string::npos) {
+                return std::nullopt;
+            }
+            pos = end;
+        }
+        if (std::any_of(field.begin(), field.end(), isControl)) {
+            return std::nullopt;
+        }
+        fields.push_back(std::move(field));
+        if (pos == line.size()) {
+            return fields;
+        }
+        if (line[pos] != separator) {
+            return std::nullopt;
+        }
+        ++pos;
+    }
+}
+
+// TAB, else ";", else "," from a line, looking outside quotation marks only.
+char separatorOf(std::string_view line) {
+    bool quoted = false;
+    bool semicolon = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && c == '\t') {
+            return '\t';
+        } else if (!quoted && c == ';') {
+            semicolon = true;
+        }
+    }
+    return semicolon ? ';' : ',';
+}
+
+// A heading's first field is not empty and starts with no number ("time", "t(i)").
+bool isHeading(std::string_view line) {
+    const std::string_view first = line.substr(0, line.find_first_of(",;\t"));
+    std::string_view text = trimBlanks(first);
+    if (!text.empty() && text.front() == '"') {
+        text.remove_prefix(1);
+    }
+    return !text.empty() && !hasLeadingNumber(text);
+}
+
+bool isEmptyFieldsLine(std::string_view line, char separator) {
+    const auto fields = splitFields(line, separator);
+    return fields && std::all_of(fields->begin(), fields->end(),
+                                 [](const std::string& field) { return field.empty(); });
+}
+
+std::optional<ReliabilityRecord> recordOf(const std::vector<std::string>& fields) {
+    if (fields.empty() || fields.size() > 3) {
+        return std::nullopt;
+    }
+    const std::optional<double> time = readStrictNumber(fields[0]);
+    const std::optional<float> time32 = time ? toFloat32(*time) : std::nullopt;
+    const std::optional<std::int32_t> count =
+        fields.size() < 2 || fields[1].empty() ? 1 : wholeNumberText(fields[1]);
+    if (!time32 || !count || *count < 1) {
+        return std::nullopt;
+    }
+    ReliabilityRecord record{*time32, *count, std::string(ReliabilityDataSet::failureMark)};
+    if (fields.size() == 3 && !fields[2].empty()) {
+        record.mark = fields[2];
+    }
+    return record;
+}
+
+}  // namespace
+
+CsvReadResult parseCsvFile(std::string_view bytes) {
+    if (bytes.size() > kMaxDatFileBytes) {
+        return failure(DataStatus::FileTooLarge, 0);
+    }
+    const DecodedText decoded = decodeDataFile(bytes, true);
+    if (decoded.status != DataStatus::Ok) {
+        return failure(decoded.status, decoded.errorLine);
+    }
+    const std::vector<std::string_view> lines = splitLines(decoded.text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() > kMaxDatLineBytes) {
+            return failure(DataStatus::LineTooLong, static_cast<int>(i) + 1);
+        }
+    }
+    const std::size_t first = !lines.empty() && isHeading(lines[0]) ? 1 : 0;
+    if (first >= lines.size()) {
+        return failure(DataStatus::EmptyFile, 0);
+    }
+    const char separator = separatorOf(lines[first]);
+    std::size_t last = lines.size();  // one past the last line with content
+    while (last > first && isEmptyFieldsLine(lines[last - 1], separator)) {
+        --last;
+    }
+    if (last == first) {
+        return failure(DataStatus::EmptyFile, 0);
+    }
+    CsvReadResult result;
+    result.records.reserve(last - first);
+    for (std::size_t i = first; i < last; ++i) {
+        const auto fields = splitFields(lines[i], separator);
+        const auto record = fields ? recordOf(*fields) : std::nullopt;
+        if (!record) {
+            return failure(DataStatus::BadRecord, static_cast<int>(i) + 1);
+        }
+        result.records.push_back(*record);
+    }
+    return result;
+}
+
+CsvReadResult readCsvFile(const std::filesystem::path& path) {
+    FileBytes file = readFileBytes(path, kMaxDatFileBytes);
+    if (file.status != DataStatus::Ok) {
+        return failure(file.status, 0);
+    }
+    return parseCsvFile(file.bytes);
+}
+
+}  // namespace zavi

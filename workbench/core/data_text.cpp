@@ -1,0 +1,101 @@
+#include "workbench/core/data_text.h"
+
+#include <algorithm>
+
+#include "common/core/number_text.h"
+#include "common/core/text_codec.h"
+
+namespace zavi {
+
+namespace {
+
+// 1-based number of the line that holds byte `offset` (line ends: LF, CR LF or CR).
+int lineOfOffset(std::string_view bytes, std::size_t offset) {
+    int line = 1;
+    for (std::size_t i = 0; i < offset && i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) {
+            ++line;
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+DecodedText decodeDataFile(std::string_view bytes, bool utf8WithoutBom) {
+    DecodedText result;
+    if (!bytes.empty() && bytes.back() == '\x1A') {
+        bytes.remove_suffix(1);
+    }
+    if (startsWithUtf8Bom(bytes)) {
+        const std::string_view body = bytes.substr(3);
+        if (!isValidUtf8(body)) {
+            // Line ends are ASCII and never part of a multi-byte character.
+            const std::vector<std::string_view> lines = splitLines(body);
+            const auto bad = std::find_if(lines.begin(), lines.end(),
+                                          [](std::string_view line) { return !isValidUtf8(line); });
+            result.status = DataStatus::InvalidEncoding;
+            result.errorLine = static_cast<int>(bad - lines.begin()) + 1;
+            return result;
+        }
+        result.text.assign(body);
+        return result;
+    }
+    if (utf8WithoutBom && isValidUtf8(bytes)) {
+        result.text.assign(bytes);
+        return result;
+    }
+    DecodeResult decoded = decodeCp932(bytes);
+    if (!decoded.ok) {
+        result.status = DataStatus::InvalidEncoding;
+        result.errorLine = lineOfOffset(bytes, decoded.errorOffset);
+        return result;
+    }
+    result.text = std::move(decoded.text);
+    return result;
+}
+
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    }
+    return lines;
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool isControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+std::optional<std::int32_t> wholeNumberText(std::string_view text) {
+    const std::optional<double> value = readStrictNumber(text);
+    if (!value || roundHalfEven(*value) != *value) {
+        return std::nullopt;
+    }
+    return toInt32(*value);
+}
+
+}  // namespace zavi

@@ -1,0 +1,40 @@
+#pragma once
+// Pieces shared by the readers of data files (the DAT file and CSV files): decoding, lines,
+// blanks and whole numbers.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workbench/core/data_status.h"
+
+namespace zavi {
+
+struct DecodedText {
+    DataStatus status = DataStatus::Ok;  // Ok or InvalidEncoding
+    int errorLine = 0;                   // line (from 1) of the first invalid byte
+    std::string text;                    // UTF-8, without the byte-order mark
+};
+
+// The UTF-8 text of a data file's bytes: UTF-8 after a byte-order mark; without one, UTF-8 when
+// utf8WithoutBom allows it and the bytes are valid UTF-8; otherwise CP932. A DOS end-of-file
+// mark (^Z, code 26) as the last byte is dropped first.
+DecodedText decodeDataFile(std::string_view bytes, bool utf8WithoutBom);
+
+// The lines of a text, split at LF, CR LF or CR. A line end after the last line does not start
+// another line.
+std::vector<std::string_view> splitLines(std::string_view text);
+
+// Space and TAB.
+bool isBlank(char c);
+std::string_view trimBlanks(std::string_view text);
+
+// Codes below 32 and DEL: no field holds them.
+bool isControl(char c);
+
+// A whole number within 32 bits, read strictly ("3" or "3.0", not "2.5" or "3x").
+std::optional<std::int32_t> wholeNumberText(std::string_view text);
+
+}  // namespace zavi
