@@ -252,6 +252,13 @@ void writeBashCompletion(std::ostream& out, std::span<const Command> commands) {
         if (namesFile(command.arguments)) {
             out << "            [[ $cur != -* ]] && files=yes\n";
         }
+        std::string argumentChoices;
+        for (const std::string& choice : valueChoices(command.arguments)) {
+            argumentChoices += (argumentChoices.empty() ? "" : " ") + choice;
+        }
+        if (!argumentChoices.empty()) {
+            out << "            values=" << shellQuoted(argumentChoices) << "\n";
+        }
         out << "            ;;\n";
     }
     out << "    esac\n"
@@ -260,6 +267,8 @@ void writeBashCompletion(std::ostream& out, std::span<const Command> commands) {
            "        mapfile -t COMPREPLY < <(compgen -f -- \"$cur\")\n"
            "    elif [[ $cur == -* ]]; then\n"
            "        mapfile -t COMPREPLY < <(compgen -W \"$options\" -- \"$cur\")\n"
+           "    elif [[ -n $values ]]; then\n"
+           "        mapfile -t COMPREPLY < <(compgen -W \"$values\" -- \"$cur\")\n"
            "    fi\n"
            "    return 0\n"
            "}\n"

@@ -19,8 +19,8 @@ std::string roffText(std::string_view text, bool dashesAsMinus = false);
 void writeManPage(std::ostream& out, std::span<const Command> commands, std::string_view version);
 
 // A bash script defining the completion function _zavi for the command zavi: command words,
-// each command's options, the choices of an option with a fixed set of values, and file names
-// where a file is expected.
+// each command's options, the choices of an option or argument with a fixed set of values, and
+// file names where a file is expected.
 void writeBashCompletion(std::ostream& out, std::span<const Command> commands);
 
 }  // namespace zavi::cli

@@ -37,6 +37,7 @@ const std::vector<Command>& fixtureCommands() {
         {{"render", "weibull"}, "FILE", "the paper as a file", kRender, nullptr},
         {{"render", "data"}, "FILE", "the data chart as a file", kRender, nullptr},
         {{"median-ranks"}, "N", "ranks of a sample of N", kRanks, nullptr},
+        {{"rng"}, "zvrnd|model-a|SEED", "a generator's sequence", kRanks, nullptr},
     };
     return commands;
 }
@@ -144,7 +145,7 @@ TEST(BashCompletionTest, OffersTheWordsTheTableAllows) {
     };
     const std::vector<std::string> allFiles{"life data.DAT", "more.csv"};
     const Case cases[] = {
-        {{""}, {"--help", "median-ranks", "render", "weibull"}},
+        {{""}, {"--help", "median-ranks", "render", "rng", "weibull"}},
         {{"re"}, {"render"}},
         {{"render", ""}, {"data", "weibull"}},
         {{"render", "w"}, {"weibull"}},
@@ -161,6 +162,9 @@ TEST(BashCompletionTest, OffersTheWordsTheTableAllows) {
         {{"render", "weibull", "--"}, {"--chart", "--help", "--out"}},
         {{"median-ranks", ""}, {}},
         {{"median-ranks", "--c"}, {"--confidence"}},
+        {{"rng", ""}, {"model-a", "zvrnd"}},
+        {{"rng", "m"}, {"model-a"}},
+        {{"rng", "--confidence", ""}, {}},
     };
     for (const Case& c : cases) {
         std::string words = "zavi";
