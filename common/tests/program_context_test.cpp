@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
+
+#include "common/ui/program_launcher.h"
 
 #include "common/ui/application.h"
 #include "common/ui/testing/test_context.h"
@@ -64,6 +69,37 @@ TEST(ProgramContextTest, ServicesIdentityAndSeed) {
     // The current surface stands for the chart device.
     EXPECT_EQ(context.surface().deviceWidth(), kChartDeviceWidth);
     EXPECT_EQ(context.surface().deviceHeight(), kChartDeviceHeight);
+}
+
+// An installed suite's folder is not the user's: a started program must save its data files
+// where its caller works, never beside the programs.
+TEST(ProcessLauncherTest, StartedProgramWorksInTheCallersFolder) {
+    QTemporaryDir programs;
+    QTemporaryDir work;
+    ASSERT_TRUE(programs.isValid() && work.isValid());
+    const QString record = QDir(work.path()).filePath(QStringLiteral("where"));
+    const QString program = QDir(programs.path()).filePath(QStringLiteral("ZAVI0801"));
+    {
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\npwd -P > '%1.part' && mv '%1.part' '%1'\n")
+                         .arg(record)
+                         .toUtf8());
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner);
+    }
+    ProcessLauncher launcher;
+    ASSERT_TRUE(launcher.exists(program));
+    const QString caller = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    const bool started = launcher.start(program);
+    QDir::setCurrent(caller);
+    ASSERT_TRUE(started);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 20000);
+    QFile where(record);
+    ASSERT_TRUE(where.open(QIODevice::ReadOnly));
+    EXPECT_EQ(where.readAll().trimmed().toStdString(),
+              QDir(work.path()).canonicalPath().toStdString());
 }
 
 }  // namespace

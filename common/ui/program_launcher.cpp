@@ -13,7 +13,9 @@ bool ProcessLauncher::exists(const QString& path) const {
 }
 
 bool ProcessLauncher::start(const QString& path) {
-    return QProcess::startDetached(path, {}, QFileInfo(path).absolutePath());
+    // The started program works in the caller's folder, as a command started from a shell does:
+    // the programs' own folder is an installed, read-only place where no data file belongs.
+    return QProcess::startDetached(path, {});
 }
 
 QString ProcessLauncher::findOnSearchPath(const QString& command) const {

@@ -11,7 +11,8 @@ public:
     virtual ~ProgramLauncher() = default;
     // True when the path names an executable file.
     virtual bool exists(const QString& path) const = 0;
-    // Starts the program without waiting for it; false when it could not be started.
+    // Starts the program without waiting for it, in the caller's working folder; false when it
+    // could not be started.
     virtual bool start(const QString& path) = 0;
     // The full path of a command found on the search path, or an empty text.
     virtual QString findOnSearchPath(const QString& command) const = 0;

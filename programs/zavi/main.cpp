@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "programs/zavi/commands.h"
+#include "programs/zavi/help_pages.h"
 
 namespace {
 
@@ -55,6 +56,15 @@ const Command* findCommand(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // Hidden: the build writes the manual page and the bash completion with these.
+    if (args.size() == 1 && args[0] == "--man") {
+        zavi::cli::writeManPage(std::cout, zavi::cli::allCommands(), ZAVI_VERSION);
+        return zavi::cli::kExitOk;
+    }
+    if (args.size() == 1 && args[0] == "--bash-completion") {
+        zavi::cli::writeBashCompletion(std::cout, zavi::cli::allCommands());
+        return zavi::cli::kExitOk;
+    }
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         printUsage(args.empty() ? std::cerr : std::cout);
         return args.empty() ? zavi::cli::kExitUsageError : zavi::cli::kExitOk;
