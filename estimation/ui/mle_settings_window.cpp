@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "common/ui/messages.h"
-#include "common/ui/qt_font_metrics.h"
+#include "common/ui/settings_screen_parts.h"
 #include "common/ui/surface_view.h"
 #include "common/ui/widget_helpers.h"
 #include "plotting/core/plot_messages.h"
@@ -22,8 +22,6 @@ constexpr int kBoxHeight = 24;
 constexpr int kFieldLeft = 140;
 
 constexpr QRect kHelpPlace(400, 64, 224, 200);
-constexpr int kHelpInset = 6;
-constexpr Rgb kHelpBackground{255, 255, 128};
 
 QLabel* caption(QWidget* parent, const char* text, const QRect& place) {
     QLabel* label =
@@ -32,32 +30,15 @@ QLabel* caption(QWidget* parent, const char* text, const QRect& place) {
     return label;
 }
 
-void rule(QWidget* parent, const char* name, int y) {
-    auto* line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(kWidth / 20, y, kWidth * 9 / 10, 3);
-}
-
 }  // namespace
 
 MleSettingsWindow::MleSettingsWindow(MleSettings& settings, Messages& messages, QWidget* parent)
-    : QWidget(parent),
-      settings_(settings),
-      messages_(messages),
-      help_(kHelpPlace.width() - 2 * kHelpInset, kHelpPlace.height() - 2 * kHelpInset,
-            qtFontMetrics()) {
+    : QWidget(parent), settings_(settings), messages_(messages) {
     setObjectName("ZV100100");
     setWindowTitle(toQString(kMleCaption));
     setFixedSize(kWidth, kHeight);
 
-    rule(this, "Line1", 10);
-    QLabel* heading = placedLabel(this, "Label1", toQString(kMleSettingsHeading),
-                                  QRect(0, 16, kWidth, 30), Qt::AlignCenter);
-    heading->setFont(captionFont(14.25, true));
-    setTextColor(heading, QColor(0, 0, 128));
-    rule(this, "Line2", 50);
+    addSettingsHeading(this, kMleSettingsHeading);
 
     caption(this, "◎表題(30文字) ", QRect(16, 70, 124, kBoxHeight));
     titleBox_ = textBox("Text1", QRect(kFieldLeft, 70, 240, kBoxHeight));
@@ -84,20 +65,7 @@ MleSettingsWindow::MleSettingsWindow(MleSettings& settings, Messages& messages, 
                          captionFont(12, true));
     connect(done_, &QPushButton::clicked, this, &MleSettingsWindow::confirm);
 
-    auto* helpFrame = new QFrame(this);
-    helpFrame->setObjectName("Picture1Frame");
-    helpFrame->setGeometry(kHelpPlace);
-    helpFrame->setFrameShape(QFrame::Panel);
-    helpFrame->setFrameShadow(QFrame::Sunken);
-    setBackgroundColor(helpFrame, QColor(kHelpBackground.r, kHelpBackground.g, kHelpBackground.b));
-    helpView_ = new SurfaceView(helpFrame);
-    helpView_->setObjectName("Picture1");
-    helpView_->setGeometry(kHelpInset, kHelpInset, help_.deviceWidth(), help_.deviceHeight());
-    helpView_->setSurface(&help_);
-    help_.setPixelScale();
-    help_.setFont(FontSpec{"ＭＳ ゴシック", 10.5});
-    help_.setBackColor(kHelpBackground);
-    help_.clear();
+    help_ = new HelpPanel(this, kHelpPlace);
 
     // Enter moves title -> data form -> unit -> censor mark -> "設定完了".
     const std::pair<QWidget*, Stop> stops[] = {
@@ -125,11 +93,7 @@ QLineEdit* MleSettingsWindow::textBox(const char* name, const QRect& place) {
 }
 
 void MleSettingsWindow::showHelp(SettingsControl which) {
-    help_.clear();
-    for (std::string_view line : settingsHelpLines(which)) {
-        help_.print(line);
-    }
-    helpView_->refresh();
+    help_->showLines(settingsHelpLines(which));
 }
 
 bool MleSettingsWindow::eventFilter(QObject* watched, QEvent* event) {

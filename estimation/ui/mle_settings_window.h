@@ -6,6 +6,7 @@
 #include <map>
 
 #include "common/core/recorded_surface.h"
+#include "common/ui/settings_screen_parts.h"
 #include "estimation/core/mle_report.h"
 #include "plotting/core/analysis_settings.h"
 
@@ -16,7 +17,6 @@ class QPushButton;
 namespace zavi {
 
 class Messages;
-class SurfaceView;
 
 class MleSettingsWindow : public QWidget {
     Q_OBJECT
@@ -30,7 +30,7 @@ class MleSettingsWindow : public QWidget {
     // "設定完了": a data form outside 1..4 is reported ("データ形式エラー") and gets the focus.
     void confirm();
 
-    const RecordedSurface& helpSurface() const { return help_; }
+    const RecordedSurface& helpSurface() const { return help_->surface(); }
 
   signals:
     // The settings were stored; normalizeData: not the first confirmation of the run.
@@ -62,8 +62,7 @@ class MleSettingsWindow : public QWidget {
         QWidget* next;
     };
     std::map<QObject*, Stop> stops_;
-    RecordedSurface help_;
-    SurfaceView* helpView_;
+    HelpPanel* help_ = nullptr;
 };
 
 }  // namespace zavi

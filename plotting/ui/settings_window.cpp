@@ -11,7 +11,7 @@
 
 #include "common/core/number_text.h"
 #include "common/ui/messages.h"
-#include "common/ui/qt_font_metrics.h"
+#include "common/ui/settings_screen_parts.h"
 #include "common/ui/surface_view.h"
 #include "common/ui/widget_helpers.h"
 #include "plotting/core/paper_description.h"
@@ -34,24 +34,12 @@ constexpr QRect kLowerRightHelpPlace(kWidth / 2, kHeight / 2, kWidth * 45 / 100,
 QRect helpPlace(const SettingsScreen& screen) {
     return screen.helpPanel == HelpPanelPlace::LowerRight ? kLowerRightHelpPlace : kHelpPlace;
 }
-constexpr int kHelpInset = 6;
-constexpr Rgb kHelpBackground{255, 255, 128};
 
 QLabel* caption(QWidget* parent, const char* text, const QRect& place) {
     QLabel* label =
         placedLabel(parent, "", QString::fromUtf8(text), place, Qt::AlignLeft | Qt::AlignVCenter);
     label->setFont(captionFont());
     return label;
-}
-
-QFrame* rule(QWidget* parent, const char* name, int y) {
-    auto* line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    // From 5 % to 95 % of the window's width.
-    line->setGeometry(kWidth / 20, y, kWidth * 9 / 10, 3);
-    return line;
 }
 
 QListWidget* listBox(QWidget* parent, const char* name, std::span<const std::string_view> items,
@@ -83,22 +71,12 @@ std::string text(const QLineEdit* box) {
 
 SettingsWindow::SettingsWindow(const PaperDescription& paper, AnalysisSettings& settings,
                                Messages& messages, QWidget* parent)
-    : QWidget(parent),
-      paper_(paper),
-      settings_(settings),
-      messages_(messages),
-      help_(helpPlace(paper.screen).width() - 2 * kHelpInset,
-            helpPlace(paper.screen).height() - 2 * kHelpInset, qtFontMetrics()) {
+    : QWidget(parent), paper_(paper), settings_(settings), messages_(messages) {
     setObjectName(toQString(screenName(paper, 0)));
     setWindowTitle(toQString(paper.caption));
     setFixedSize(kWidth, kHeight);
 
-    rule(this, "Line1", 10);
-    QLabel* heading = placedLabel(this, "Label1", toQString(paper.settingsHeading),
-                                  QRect(0, 16, kWidth, 30), Qt::AlignCenter);
-    heading->setFont(captionFont(14.25, true));
-    setTextColor(heading, QColor(0, 0, 128));
-    rule(this, "Line2", 50);
+    addSettingsHeading(this, paper.settingsHeading);
 
     caption(this, "◎表題(30文字) ", QRect(16, 66, 124, kBoxHeight));
     titleBox_ = textBox("Text1", QRect(kFieldLeft, 66, 320, kBoxHeight));
@@ -165,20 +143,7 @@ SettingsWindow::SettingsWindow(const PaperDescription& paper, AnalysisSettings& 
     done_->setFont(captionFont(12, true));
     connect(done_, &QPushButton::clicked, this, &SettingsWindow::confirm);
 
-    auto* helpFrame = new QFrame(this);
-    helpFrame->setObjectName("Picture1Frame");
-    helpFrame->setGeometry(helpPlace(paper.screen));
-    helpFrame->setFrameShape(QFrame::Panel);
-    helpFrame->setFrameShadow(QFrame::Sunken);
-    setBackgroundColor(helpFrame, QColor(kHelpBackground.r, kHelpBackground.g, kHelpBackground.b));
-    helpView_ = new SurfaceView(helpFrame);
-    helpView_->setObjectName("Picture1");
-    helpView_->setGeometry(kHelpInset, kHelpInset, help_.deviceWidth(), help_.deviceHeight());
-    helpView_->setSurface(&help_);
-    help_.setPixelScale();
-    help_.setFont(FontSpec{"ＭＳ ゴシック", 10.5});
-    help_.setBackColor(kHelpBackground);
-    help_.clear();
+    help_ = new HelpPanel(this, helpPlace(paper.screen));
 
     watch(titleBox_, SettingsControl::Text1);
     watch(dataFormBox_, SettingsControl::Text8);
@@ -317,11 +282,7 @@ void SettingsWindow::showHelp(SettingsControl which) {
     if (lines.empty()) {
         return;  // "設定完了" leaves the last help in place
     }
-    help_.clear();
-    for (std::string_view line : lines) {
-        help_.print(line);
-    }
-    helpView_->refresh();
+    help_->showLines(lines);
 }
 
 void SettingsWindow::setGammaAutomatic(bool automatic) {

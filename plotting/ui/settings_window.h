@@ -7,6 +7,7 @@
 #include <map>
 
 #include "common/core/recorded_surface.h"
+#include "common/ui/settings_screen_parts.h"
 #include "plotting/core/analysis_settings.h"
 
 class QButtonGroup;
@@ -19,7 +20,7 @@ class QRadioButton;
 namespace zavi {
 
 class Messages;
-class SurfaceView;
+
 struct PaperDescription;
 
 class SettingsWindow : public QWidget {
@@ -41,7 +42,7 @@ class SettingsWindow : public QWidget {
     SettingsForm form() const;
 
     // The help panel's drawing (for a look from tests).
-    const RecordedSurface& helpSurface() const { return help_; }
+    const RecordedSurface& helpSurface() const { return help_->surface(); }
 
   signals:
     // The settings were stored; normalizeData: not the first confirmation of the run, so the
@@ -94,8 +95,7 @@ class SettingsWindow : public QWidget {
     QPushButton* done_;
 
     std::map<QObject*, SettingsControl> controls_;
-    RecordedSurface help_;
-    SurfaceView* helpView_;
+    HelpPanel* help_ = nullptr;
 };
 
 }  // namespace zavi
