@@ -15,7 +15,7 @@ std::span<const Command> allCommands() {
         kLognormalCommand, kRenderLognormalCommand, kExtremeValueCommand,
         kRenderExtremeValueCommand, kPercentWeibullCommand, kMedianRanksCommand,
         kOcVariablesCommand, kOcAttributesCommand, kLtfrCommand,
-        kRngCommand, kFrequencyTestCommand, kVariatesCommand, kSparesCommand,
+        kRngCommand, kFrequencyTestCommand, kVariatesCommand, kSparesCommand, kMonteCarloCommand,
         kKOutOfNCommand, kNonRepairableCommand, kRepairableCommand,
     };
     return commands;

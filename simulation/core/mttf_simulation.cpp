@@ -352,11 +352,14 @@ void drawCountPanel(DrawingSurface& surface, const std::vector<std::int32_t>& co
         surface.line(x, 92, x, 300, surface.foreColor());
     }
     surface.setDrawStyle(DrawStyle::Solid);
-    surface.line(480, 144, 584, 160, kWhite, LineMode::FilledBox);
-    PrintAt(surface, 10, 61, kGreen, "最大度数：" + formatPicture(double(largest), "##0"));
+    const auto showLargest = [&] {
+        surface.line(480, 144, 584, 160, kWhite, LineMode::FilledBox);
+        PrintAt(surface, 10, 61, kGreen, "最大度数：" + formatPicture(double(largest), "##0"));
+    };
     if (largest <= 0) {
         // Nothing counted: the zero line only, since every height is a fraction of M.
         surface.line(400, 300, 600, 300, kMagenta);
+        showLargest();
         return;
     }
     const std::int32_t g = 2 * largest;
@@ -402,6 +405,7 @@ void drawCountPanel(DrawingSurface& surface, const std::vector<std::int32_t>& co
         surface.line(x0, 300, x1, 300 - height, kOrange, LineMode::FilledBox);
         x0 = x1;
     }
+    showLargest();
 }
 
 namespace {
