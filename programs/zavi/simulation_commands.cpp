@@ -324,17 +324,19 @@ void sideBySide(Table& table, const char* quantity, double simulated, double exa
 
 Table estimatesTable() {
     return {"estimates",
-            {{"quantity", "quantity", 24}, {"simulated", "simulated", 18}, {"exact", "closed form", 18}},
+            {{"quantity", "quantity", 24},
+             {"simulated", "simulated", 18},
+             {"exact", "closed form", 18}},
             {}};
 }
 
 void addHistogram(CommandResult& result, const std::vector<std::int32_t>& counts, double width) {
-    Table classes{"histogram", {{"class", "class", 6}, {"upper", "below", 18}, {"count", "count", 8}},
-                  {}};
+    Table classes{
+        "histogram", {{"class", "class", 6}, {"upper", "below", 18}, {"count", "count", 8}}, {}};
     for (std::size_t j = 0; j < counts.size(); ++j) {
-        classes.rows.push_back(
-            {Cell::number(j + 1), Cell::number(width * double(j + 1), fixed(width * double(j + 1))),
-             Cell::number(counts[j])});
+        classes.rows.push_back({Cell::number(j + 1),
+                                Cell::number(width * double(j + 1), fixed(width * double(j + 1))),
+                                Cell::number(counts[j])});
     }
     result.add(std::move(classes));
 }
@@ -342,9 +344,9 @@ void addHistogram(CommandResult& result, const std::vector<std::int32_t>& counts
 void addLifeSummary(CommandResult& result, const LifeSummary& r, double exact) {
     Table table = estimatesTable();
     sideBySide(table, "MTTF (h)", r.mean, exact);
-    table.rows.push_back(
-        {Cell::text("TTF sd (h)"), Cell::number(r.standardDeviation, fixed(r.standardDeviation)),
-         Cell::none()});
+    table.rows.push_back({Cell::text("TTF sd (h)"),
+                          Cell::number(r.standardDeviation, fixed(r.standardDeviation)),
+                          Cell::none()});
     result.add(std::move(table));
     addHistogram(result, r.histogram.counts, r.histogram.width);
 }
@@ -382,7 +384,8 @@ CommandResult runMonteCarlo(const Arguments& args, std::istream&) {
         while (start <= list->size()) {
             const std::size_t comma = std::min(list->find(',', start), list->size());
             double value = 0;
-            if (const SimulationStatus status = checkMttf(list->substr(start, comma - start), value);
+            if (const SimulationStatus status =
+                    checkMttf(list->substr(start, comma - start), value);
                 status != SimulationStatus::Ok) {
                 return refuse(result, status);
             }
@@ -399,13 +402,13 @@ CommandResult runMonteCarlo(const Arguments& args, std::istream&) {
     }
     if (model == "standby") {
         StandbyInput input;
-        if (!readFields(args,
-                        {std::pair{"mttf1", StandbyField::Mttf1},
-                         std::pair{"mttf2", StandbyField::Mttf2},
-                         std::pair{"standby-mttf2", StandbyField::StandbyMttf2},
-                         std::pair{"switch", StandbyField::SwitchPercent},
-                         std::pair{"trials", StandbyField::Trials}},
-                        input, checkStandbyField, result, exitCode)) {
+        if (!readFields(
+                args,
+                {std::pair{"mttf1", StandbyField::Mttf1}, std::pair{"mttf2", StandbyField::Mttf2},
+                 std::pair{"standby-mttf2", StandbyField::StandbyMttf2},
+                 std::pair{"switch", StandbyField::SwitchPercent},
+                 std::pair{"trials", StandbyField::Trials}},
+                input, checkStandbyField, result, exitCode)) {
             return result.fail(exitCode);
         }
         result.value("seed", Cell::number(double(seed))).line("seed   ");
@@ -435,9 +438,9 @@ CommandResult runMonteCarlo(const Arguments& args, std::istream&) {
         sideBySide(table, "MTTSF (h)", r.mttsf, t.mttsf);
         table.rows.push_back({Cell::text("steady MTBF (h)"), Cell::none(),
                               Cell::number(t.mtbfSteady, fixed(t.mtbfSteady))});
-        table.rows.push_back({Cell::text("steady availability (%)"), Cell::none(),
-                              Cell::number(100 * t.availabilitySteady,
-                                           fixed(100 * t.availabilitySteady))});
+        table.rows.push_back(
+            {Cell::text("steady availability (%)"), Cell::none(),
+             Cell::number(100 * t.availabilitySteady, fixed(100 * t.availabilitySteady))});
         result.add(std::move(table));
         addHistogram(result, r.counts, 1.0 / double(r.counts.size()));
         return result;

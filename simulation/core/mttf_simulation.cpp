@@ -25,7 +25,8 @@ bool isBlank(std::string_view text) {
 // Accumulates the system lives of the trials.
 class LifeCollector {
   public:
-    LifeCollector(double range, std::int32_t trials) : histogram_(range, histogramClassCount(trials)) {}
+    LifeCollector(double range, std::int32_t trials)
+        : histogram_(range, histogramClassCount(trials)) {}
 
     void add(double life) {
         sum_ += life;
@@ -41,8 +42,8 @@ class LifeCollector {
             const double n = double(done);
             summary.mean = sum_ / n;
             summary.standardDeviation =
-                done > 1 ? std::sqrt(std::max(0.0, (sumSquares_ - n * summary.mean * summary.mean) /
-                                                       (n - 1)))
+                done > 1 ? std::sqrt(std::max(
+                               0.0, (sumSquares_ - n * summary.mean * summary.mean) / (n - 1)))
                          : 0.0;
         }
         summary.exponent = decadeExponent(summary.mean);
@@ -111,7 +112,10 @@ float exponentialLife(RandomSource& random, float rate) {
 }
 
 LifeHistogram::LifeHistogram(double range_, std::int16_t classes_)
-    : range(range_), classes(classes_), width(range_ / classes_), counts(std::size_t(classes_), 0) {}
+    : range(range_),
+      classes(classes_),
+      width(range_ / classes_),
+      counts(std::size_t(classes_), 0) {}
 
 void LifeHistogram::count(double life) {
     // The first class j with life < j w; at most 66 classes.
@@ -133,8 +137,7 @@ std::int16_t decadeExponent(double mean) {
 
 // ---- k-out-of-n ---------------------------------------------------------------------------------
 
-SimulationStatus checkKOutOfNField(KOutOfNField field, std::string_view text,
-                                   KOutOfNInput& input) {
+SimulationStatus checkKOutOfNField(KOutOfNField field, std::string_view text, KOutOfNInput& input) {
     if (isBlank(text)) {
         return SimulationStatus::Ok;
     }
@@ -249,8 +252,7 @@ double kOutOfNMttf(const KOutOfNInput& input) {
 
 // ---- (1+1) standby ------------------------------------------------------------------------------
 
-SimulationStatus checkStandbyField(StandbyField field, std::string_view text,
-                                   StandbyInput& input) {
+SimulationStatus checkStandbyField(StandbyField field, std::string_view text, StandbyInput& input) {
     switch (field) {
         case StandbyField::Mttf1:
         case StandbyField::Mttf2:

@@ -70,8 +70,7 @@ enum class KOutOfNField { Units, Minimum, Trials };
 
 // A typed box's check (rounded half to even to 16 or 32 bits); on success the value is stored.
 // An empty text gives Ok and stores nothing; the caller leaves its flag clear.
-SimulationStatus checkKOutOfNField(KOutOfNField field, std::string_view text,
-                                   KOutOfNInput& input);
+SimulationStatus checkKOutOfNField(KOutOfNField field, std::string_view text, KOutOfNInput& input);
 // A unit's MTTF: above 0 and with a single-precision rate that is neither 0 nor infinite.
 SimulationStatus checkMttf(std::string_view text, double& value);
 
@@ -97,8 +96,7 @@ struct StandbyInput {
 
 enum class StandbyField { Mttf1, Mttf2, StandbyMttf2, SwitchPercent, Trials };
 
-SimulationStatus checkStandbyField(StandbyField field, std::string_view text,
-                                   StandbyInput& input);
+SimulationStatus checkStandbyField(StandbyField field, std::string_view text, StandbyInput& input);
 
 // The histogram's range 3 (theta1 + theta2).
 double standbyRange(const StandbyInput& input);

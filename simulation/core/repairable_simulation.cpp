@@ -311,7 +311,8 @@ void drawRepairableReliability(DrawingSurface& surface, const RepairableInput& i
     PrintAt(surface, 20, 50, kBlack, "0.0");
     PrintAt(surface, 20, 61, kBlack, formatPicture(largest / 2, "##0.00"));
     PrintAt(surface, 20, 73, kBlack, formatPicture(largest, "##0.00"));
-    PrintAt(surface, 21, 56, kBlack, "ＴＴＦ（10^" + shortNumber(double(result.exponent)) + " 時間）");
+    PrintAt(surface, 21, 56, kBlack,
+            "ＴＴＦ（10^" + shortNumber(double(result.exponent)) + " 時間）");
     for (int v = 0; v <= 100; v += 50) {
         PrintAt(surface, std::floor(18.75 - 0.13 * v) + 1, 46, kBlack,
                 formatPicture(double(v), "###0"));

@@ -39,13 +39,13 @@ SimulationStatus checkRepairableField(RepairableField field, std::string_view te
 struct RepairableResult {
     bool cancelled = false;
     std::int64_t trialsDone = 0;
-    std::vector<std::int32_t> counts;  // availability classes 1 .. B, of width 1/B
-    std::int32_t largest = 0;          // M
-    double mtbf = 0;                   // hours
-    double mdt = 0;                    // hours
-    double mttff = 0;                  // mean time to the first system failure
-    double mttsf = 0;                  // mean up time at the second system failure
-    double availability = 0;           // MTBF / (MTBF + MDT)
+    std::vector<std::int32_t> counts;   // availability classes 1 .. B, of width 1/B
+    std::int32_t largest = 0;           // M
+    double mtbf = 0;                    // hours
+    double mdt = 0;                     // hours
+    double mttff = 0;                   // mean time to the first system failure
+    double mttsf = 0;                   // mean up time at the second system failure
+    double availability = 0;            // MTBF / (MTBF + MDT)
     std::vector<double> firstFailures;  // F1 ascending, divided by 10^exponent
     std::int16_t exponent = 0;          // floor(ln(F1 max) / 2.3025)
 };
@@ -58,12 +58,12 @@ RepairableResult simulateRepairable(const RepairableInput& input, RandomSource& 
 // The Markov model with the simulation's single-precision rates. m0, m1, m2: mean up times to
 // the next system failure from both units up, from unit 1 up only and from unit 2 up only.
 struct RepairableTheory {
-    double mttff = 0;         // m0
-    double mttsf = 0;         // m0 + the mean up time after a repair from both down
-    double mtbf = 0;          // the estimator's expectation for l failures a trial
-    double mtbfSteady = 0;    // the mean up time after a repair from both down
-    double mdt = 0;           // 1 / (mu1 + mu2) = MTTR1 MTTR2 / (MTTR1 + MTTR2)
-    double availability = 0;  // mtbf / (mtbf + mdt), the estimator's expectation
+    double mttff = 0;               // m0
+    double mttsf = 0;               // m0 + the mean up time after a repair from both down
+    double mtbf = 0;                // the estimator's expectation for l failures a trial
+    double mtbfSteady = 0;          // the mean up time after a repair from both down
+    double mdt = 0;                 // 1 / (mu1 + mu2) = MTTR1 MTTR2 / (MTTR1 + MTTR2)
+    double availability = 0;        // mtbf / (mtbf + mdt), the estimator's expectation
     double availabilitySteady = 0;  // 1 - q1 q2, q_i = lambda_i / (lambda_i + mu_i)
 };
 RepairableTheory repairableTheory(const RepairableInput& input);

@@ -75,8 +75,7 @@ TEST(KOutOfNChecks, RefuseWhatTheWindowRefuses) {
 TEST(KOutOfNTheory, ClosedFormsOfTheIntegral) {
     // Equal units: theta (1/k + ... + 1/n); series: 1 / sum of rates.
     EXPECT_NEAR(kOutOfNMttf(kOfN(1, 1, {100})), held(100), 1e-7 * held(100));
-    EXPECT_NEAR(kOutOfNMttf(kOfN(3, 1, {100, 100, 100})), held(100) * (1 + 1 / 2. + 1 / 3.),
-                1e-6);
+    EXPECT_NEAR(kOutOfNMttf(kOfN(3, 1, {100, 100, 100})), held(100) * (1 + 1 / 2. + 1 / 3.), 1e-6);
     EXPECT_NEAR(kOutOfNMttf(kOfN(3, 2, {100, 100, 100})), held(100) * (1 / 2. + 1 / 3.), 1e-6);
     const double series = 1 / (1 / held(100) + 1 / held(200) + 1 / held(400));
     EXPECT_NEAR(kOutOfNMttf(kOfN(3, 3, {100, 200, 400})), series, 1e-6);
@@ -111,8 +110,8 @@ TEST(KOutOfNSimulation, MeansFallInsideTheirBands) {
     RandomSource random(5);
     const LifeSummary one = simulateKOutOfN(kOfN(1, 1, {1000}), random);
     EXPECT_NEAR(one.standardDeviation, 1000, 4 * 1000 * std::sqrt(2.0 / 100000));
-    const auto counted = std::accumulate(one.histogram.counts.begin(),
-                                         one.histogram.counts.end(), std::int64_t{0});
+    const auto counted =
+        std::accumulate(one.histogram.counts.begin(), one.histogram.counts.end(), std::int64_t{0});
     const double outside = std::exp(-3.0);
     EXPECT_NEAR(1 - counted / 1e5, outside, 4 * std::sqrt(outside * (1 - outside) / 1e5));
 }
@@ -218,8 +217,7 @@ TEST(RepairableChecks, RefuseEndlessRuns) {
         EXPECT_EQ(checkRepairableField(c.field, c.text, in), c.status) << c.text;
     }
     RepairableInput in;
-    ASSERT_EQ(checkRepairableField(RepairableField::Mttr1Minutes, "90", in),
-              SimulationStatus::Ok);
+    ASSERT_EQ(checkRepairableField(RepairableField::Mttr1Minutes, "90", in), SimulationStatus::Ok);
     EXPECT_FLOAT_EQ(in.mttr1, 1.5f);
 }
 
@@ -254,8 +252,9 @@ TEST(RepairableSimulation, EstimatesFallInsideTheirBands) {
         const double periods = double(in.trials) * in.failures;
         EXPECT_NEAR(r.mtbf, t.mtbf, 5 * 2 * t.mtbf / std::sqrt(periods));
         EXPECT_NEAR(r.mdt, t.mdt, 5 * t.mdt / std::sqrt(double(in.trials) * (in.failures - 1)));
-        EXPECT_NEAR(r.availability, t.availability,
-                    5 * 2 * (1 - t.availability) / std::sqrt(double(in.trials) * (in.failures - 1)));
+        EXPECT_NEAR(
+            r.availability, t.availability,
+            5 * 2 * (1 - t.availability) / std::sqrt(double(in.trials) * (in.failures - 1)));
         double sum = 0, squares = 0;
         const double scale = std::pow(10.0, r.exponent);
         for (double f : r.firstFailures) {
@@ -292,8 +291,8 @@ class StopAt : public RunMonitor {
 TEST(RepairableSimulation, StopInsideTheFirstTrialGivesNoResult) {
     RandomSource random(1);
     StopAt monitor(3);
-    const RepairableResult r = simulateRepairable(repairable(10, 10, 60, 60, 500, 500), random,
-                                                  &monitor);
+    const RepairableResult r =
+        simulateRepairable(repairable(10, 10, 60, 60, 500, 500), random, &monitor);
     EXPECT_TRUE(r.cancelled);
     EXPECT_EQ(monitor.lastTrial, 0);
     EXPECT_TRUE(r.firstFailures.empty());
@@ -305,7 +304,8 @@ TEST(RepairableChart, BothScreensDrawTheirCurves) {
     const RepairableInput in = repairable(10, 20, 120, 300, 20, 5);
     RandomSource random(9);
     const RepairableResult r = simulateRepairable(in, random);
-    const ChartHeading heading{"ZAVI0503", "修理系２並列冗長システムの信頼性", "2024/01/02", 15, 60};
+    const ChartHeading heading{"ZAVI0503", "修理系２並列冗長システムの信頼性", "2024/01/02", 15,
+                               60};
     drawRepairableAvailability(s, in, r, heading);
     EXPECT_TRUE(hasOrangeBar(s));
     drawRepairableReliability(s, in, r, heading);

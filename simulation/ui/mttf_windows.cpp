@@ -42,8 +42,9 @@ UnitMttfDialog::UnitMttfDialog(ProgramContext& context, int units, QWidget* pare
     setObjectName("ZV050102");
     setWindowTitle(context.code());
     setFixedSize(600, 420);
-    QLabel* title = placedLabel(this, "Label0", QString::fromUtf8(" ユニットのＭＴＴＦ（時間）入力"),
-                                QRect(0, 12, 600, 30), Qt::AlignCenter);
+    QLabel* title =
+        placedLabel(this, "Label0", QString::fromUtf8(" ユニットのＭＴＴＦ（時間）入力"),
+                    QRect(0, 12, 600, 30), Qt::AlignCenter);
     title->setFont(captionFont(12, true));
     for (int u = 1; u <= kMaxUnits; ++u) {
         const int column = (u - 1) / 10;
@@ -117,7 +118,8 @@ void UnitMttfDialog::finish() {
         if (!checkRow(u)) {
             if (!isBlank(box->text())) {
                 context_.messages().show(
-                    this, labels_[std::size_t(u - 1)]->text() + QString::fromUtf8("が入力されていません"),
+                    this,
+                    labels_[std::size_t(u - 1)]->text() + QString::fromUtf8("が入力されていません"),
                     MessageIcon::Information);
             }
             box->setFocus();
@@ -163,10 +165,10 @@ bool MttfProgramBase::accept(int box, SimulationStatus status, MessageIcon icon)
 }
 
 ChartHeading MttfProgramBase::heading() const {
-    const QDateTime now = QDateTime::fromMSecsSinceEpoch(
-        std::chrono::duration_cast<std::chrono::milliseconds>(
-            context_.clock().now().time_since_epoch())
-            .count());
+    const QDateTime now =
+        QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           context_.clock().now().time_since_epoch())
+                                           .count());
     return {context_.code().toStdString(), title_.toStdString(),
             now.toString("yyyy/MM/dd").toStdString()};
 }
@@ -193,8 +195,8 @@ SimulationChartWindow* MttfProgramBase::openResult(const char* objectName) {
 
 KOutOfNProgram::KOutOfNProgram(ProgramContext& context)
     : MttfProgramBase(context, "（ｋ／ｎ）常用冗長システムのＭＴＴＦ",
-                      {QString::fromUtf8("接続ユニットの総数"), QString::fromUtf8("最小動作ユニット数"),
-                       QString::fromUtf8("試行回数")},
+                      {QString::fromUtf8("接続ユニットの総数"),
+                       QString::fromUtf8("最小動作ユニット数"), QString::fromUtf8("試行回数")},
                       QString::fromUtf8("ユニットのＭＴＴＦ（時間）入力")) {
     input_->checkBox = [this](int box) { return checkField(box); };
     connect(input_, &SimulationInputWindow::runRequested, this, &KOutOfNProgram::run);
@@ -205,8 +207,8 @@ bool KOutOfNProgram::checkField(int box) {
     if (isBlank(text)) {
         return false;
     }
-    return accept(box, checkKOutOfNField(static_cast<KOutOfNField>(box), text.toStdString(),
-                                         values_));
+    return accept(box,
+                  checkKOutOfNField(static_cast<KOutOfNField>(box), text.toStdString(), values_));
 }
 
 void KOutOfNProgram::run() {
@@ -216,10 +218,11 @@ void KOutOfNProgram::run() {
     for (int box = 0; box < 3; ++box) {
         if (!checkField(box)) {
             if (isBlank(input_->box(box)->text())) {
-                context_.messages().show(input_,
-                                         input_->findChild<QLabel*>(QStringLiteral("Label%1").arg(box + 1))->text() +
-                                             QString::fromUtf8("が入力されていません"),
-                                         MessageIcon::Warning, emptyCaption());
+                context_.messages().show(
+                    input_,
+                    input_->findChild<QLabel*>(QStringLiteral("Label%1").arg(box + 1))->text() +
+                        QString::fromUtf8("が入力されていません"),
+                    MessageIcon::Warning, emptyCaption());
                 input_->box(box)->setFocus();
             }
             return;
@@ -244,8 +247,9 @@ void KOutOfNProgram::run() {
 void KOutOfNProgram::simulate() {
     last_ = simulateKOutOfN(values_, context_.random());
     SimulationChartWindow* window = openResult("ZV050103");
-    QAction* close = window->menuBar()->addMenu(QString::fromUtf8("実行(&R)"))->addAction(
-        QString::fromUtf8("閉じる(&C)"));
+    QAction* close = window->menuBar()
+                         ->addMenu(QString::fromUtf8("実行(&R)"))
+                         ->addAction(QString::fromUtf8("閉じる(&C)"));
     close->setObjectName("mnuClose");
     connect(close, &QAction::triggered, window, &QWidget::close);
     drawKOutOfN(context_.surface(), values_, last_, heading());
@@ -256,13 +260,13 @@ void KOutOfNProgram::simulate() {
 // ---- ZAVI0502 -----------------------------------------------------------------------------------
 
 StandbyProgram::StandbyProgram(ProgramContext& context)
-    : MttfProgramBase(context, "非修理系待機冗長システムのＭＴＴＦ",
-                      {QString::fromUtf8("ユニット１のＭＴＴＦ（動作時）［時間］"),
-                       QString::fromUtf8("ユニット２のＭＴＴＦ（動作時）［時間］"),
-                       QString::fromUtf8("ユニット２のＭＴＴＦ（待機時）［時間］"),
-                       QString::fromUtf8("スイッチの切替成功確率　［％］"),
-                       QString::fromUtf8("試行回数")},
-                      QString::fromUtf8("スタート")) {
+    : MttfProgramBase(
+          context, "非修理系待機冗長システムのＭＴＴＦ",
+          {QString::fromUtf8("ユニット１のＭＴＴＦ（動作時）［時間］"),
+           QString::fromUtf8("ユニット２のＭＴＴＦ（動作時）［時間］"),
+           QString::fromUtf8("ユニット２のＭＴＴＦ（待機時）［時間］"),
+           QString::fromUtf8("スイッチの切替成功確率　［％］"), QString::fromUtf8("試行回数")},
+          QString::fromUtf8("スタート")) {
     input_->checkBox = [this](int box) { return checkField(box); };
     connect(input_, &SimulationInputWindow::runRequested, this, &StandbyProgram::run);
 }
@@ -318,13 +322,14 @@ RepairableRunDialog::RepairableRunDialog(ProgramContext& context, QWidget* paren
 }
 
 void RepairableRunDialog::show(std::int64_t trial, std::int64_t failures) {
-    const QDateTime now = QDateTime::fromMSecsSinceEpoch(
-        std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::system_clock::now().time_since_epoch())
-            .count());
+    const QDateTime now =
+        QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::system_clock::now().time_since_epoch())
+                                           .count());
     time_->setText(now.toString("HH:mm:ss"));
     trial_->setText(QString::fromUtf8("試行") +
-                    toQString(formatPicture(double(trial + 1), "###0")) + QString::fromUtf8("回目"));
+                    toQString(formatPicture(double(trial + 1), "###0")) +
+                    QString::fromUtf8("回目"));
     failures_->setText(QString::fromUtf8("システム故障") +
                        toQString(formatPicture(double(failures), "###0")) +
                        QString::fromUtf8("回目"));
@@ -359,14 +364,14 @@ void RepairableRunDialog::closeEvent(QCloseEvent* event) {
 }
 
 RepairableProgram::RepairableProgram(ProgramContext& context)
-    : MttfProgramBase(context, "修理系２並列冗長システムの信頼性",
-                      {QString::fromUtf8("＃ 1 ユニットのＭＴＴＦ（時間）"),
-                       QString::fromUtf8("＃ 2 ユニットのＭＴＴＦ（時間）"),
-                       QString::fromUtf8("＃ 1 ユニットのＭＴＴＲ（分）"),
-                       QString::fromUtf8("＃ 2 ユニットのＭＴＴＲ（分）"),
-                       QString::fromUtf8("試 行 回 数"),
-                       QString::fromUtf8("打切りシステム故障数／試行")},
-                      QString::fromUtf8("スタート")) {
+    : MttfProgramBase(
+          context, "修理系２並列冗長システムの信頼性",
+          {QString::fromUtf8("＃ 1 ユニットのＭＴＴＦ（時間）"),
+           QString::fromUtf8("＃ 2 ユニットのＭＴＴＦ（時間）"),
+           QString::fromUtf8("＃ 1 ユニットのＭＴＴＲ（分）"),
+           QString::fromUtf8("＃ 2 ユニットのＭＴＴＲ（分）"), QString::fromUtf8("試 行 回 数"),
+           QString::fromUtf8("打切りシステム故障数／試行")},
+          QString::fromUtf8("スタート")) {
     input_->checkBox = [this](int box) { return checkField(box); };
     connect(input_, &SimulationInputWindow::runRequested, this, &RepairableProgram::run);
 }

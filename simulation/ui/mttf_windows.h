@@ -4,8 +4,8 @@
 // the input window, the chart window and the result buttons; each adds its model.
 
 #include <QDialog>
-#include <QObject>
 #include <QElapsedTimer>
+#include <QObject>
 #include <QPointer>
 #include <vector>
 
