@@ -415,7 +415,7 @@ void RepairableProgram::run() {
     window->resize(800, 560);
     window->move(0, 0);
     QPushButton* next =
-        window->addButton("Command3", QString::fromUtf8("次画面へ"), QRectF(136, 366, 80, 20));
+        window->addButton("Command3", QString::fromUtf8("次画面へ"), QRectF(136, 376, 80, 20));
     connect(next, &QPushButton::clicked, this, [this] {
         reliability_ = !reliability_;
         drawScreen();
