@@ -7,6 +7,8 @@
 
 #include "simulation/core/congruential.h"
 #include "simulation/core/frequency_test.h"
+#include "simulation/core/mttf_simulation.h"
+#include "simulation/core/repairable_simulation.h"
 #include "simulation/core/spare_parts.h"
 
 namespace {
@@ -48,5 +50,45 @@ void BM_SpareParts(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SpareParts)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+using namespace zavi;
+
+// Trials per second of the Monte Carlo models at their largest inputs: 100000 trials of 20 units
+// (k = 11), 100000 standby trials that mostly switch, and 500 repairable trials of 500 system
+// failures each.
+void BM_KOutOfN(benchmark::State& state) {
+    const KOutOfNInput input{20, 11, 100000, std::vector<double>(20, 1000)};
+    RandomSource random(1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(simulateKOutOfN(input, random).mean);
+    }
+    state.SetItemsProcessed(state.iterations() * input.trials);
+}
+BENCHMARK(BM_KOutOfN)->Unit(benchmark::kMillisecond);
+
+void BM_Standby(benchmark::State& state) {
+    const StandbyInput input{1000, 1000, 100000, 1.0, 100000};
+    RandomSource random(1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(simulateStandby(input, random).mean);
+    }
+    state.SetItemsProcessed(state.iterations() * input.trials);
+}
+BENCHMARK(BM_Standby)->Unit(benchmark::kMillisecond);
+
+// MTTF 10 h against MTTR 60 minutes: about 55 unit events for each system failure.
+void BM_Repairable(benchmark::State& state) {
+    const RepairableInput input{10, 10, 1, 1, 500, 500};
+    RandomSource random(1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(simulateRepairable(input, random).mtbf);
+    }
+    state.SetItemsProcessed(state.iterations() * input.trials);
+}
+BENCHMARK(BM_Repairable)->Unit(benchmark::kMillisecond);
 
 }  // namespace

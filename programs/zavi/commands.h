@@ -63,6 +63,7 @@ extern const Command kRngCommand;
 extern const Command kFrequencyTestCommand;
 extern const Command kVariatesCommand;
 extern const Command kSparesCommand;
+extern const Command kMonteCarloCommand;
 // The system-reliability commands.
 extern const Command kKOutOfNCommand;
 extern const Command kNonRepairableCommand;

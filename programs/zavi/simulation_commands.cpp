@@ -12,6 +12,8 @@
 #include "programs/zavi/option_values.h"
 #include "simulation/core/congruential.h"
 #include "simulation/core/frequency_test.h"
+#include "simulation/core/mttf_simulation.h"
+#include "simulation/core/repairable_simulation.h"
 #include "simulation/core/spare_parts.h"
 #include "simulation/core/variate_demo.h"
 
@@ -51,6 +53,22 @@ constexpr auto kSpareOwnOptions = std::to_array<OptionSpec>({
     {"seed", "S", "seed of the generator, 1 to 2147483647 (required)"},
 });
 constexpr auto kSpareOptions = joinOptions(kSpareOwnOptions, kFormatOptions);
+
+constexpr auto kMonteCarloOwnOptions = std::to_array<OptionSpec>({
+    {"units", "N", "kofn: units in the system, 1 to 20"},
+    {"minimum", "K", "kofn: units that must work, 1 to N"},
+    {"mttf", "H,H,...", "kofn: the MTTF of every unit in hours, N values"},
+    {"mttf1", "H", "standby, repairable: MTTF of unit 1 in hours"},
+    {"mttf2", "H", "standby, repairable: MTTF of unit 2 (working) in hours"},
+    {"standby-mttf2", "H", "standby: MTTF of unit 2 while it waits, in hours"},
+    {"switch", "PERCENT", "standby: switching success probability, 0 to 100"},
+    {"mttr1", "MINUTES", "repairable: MTTR of unit 1 in minutes"},
+    {"mttr2", "MINUTES", "repairable: MTTR of unit 2 in minutes"},
+    {"failures", "L", "repairable: system failures a trial, 2 to 500"},
+    {"trials", "T", "trials: 10 to 100000 (kofn, standby), 2 to 500 (repairable)"},
+    {"seed", "S", "seed of the random source, 0 to 2^53 (default 1)"},
+});
+constexpr auto kMonteCarloOptions = joinOptions(kMonteCarloOwnOptions, kFormatOptions);
 
 // A required option's text; a usage error when it is missing.
 std::optional<std::string> required(const Arguments& args, std::string_view name,
@@ -271,7 +289,174 @@ CommandResult runSpares(const Arguments& args, std::istream&) {
     return result;
 }
 
+// ---- mc -------------------------------------------------------------------------------------
+
+// The options a model reads, each with the check of its input box; the first failure is
+// refused with the window's message.
+template <typename Field, typename Input, typename Check>
+bool readFields(const Arguments& args, std::initializer_list<std::pair<const char*, Field>> fields,
+                Input& input, Check check, CommandResult& result, int& exitCode) {
+    for (const auto& [name, field] : fields) {
+        const auto text = required(args, name, result);
+        if (!text) {
+            exitCode = kExitUsageError;
+            return false;
+        }
+        if (const SimulationStatus status = check(field, *text, input);
+            status != SimulationStatus::Ok) {
+            result.error(simulationMessage(status));
+            exitCode = kExitDataError;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string fixed(double value) {
+    return formatPicture(value, "###########0.0000");
+}
+
+// One row of the side-by-side table: the quantity, the simulated value and the closed form.
+void sideBySide(Table& table, const char* quantity, double simulated, double exact) {
+    table.rows.push_back({Cell::text(quantity), Cell::number(simulated, fixed(simulated)),
+                          Cell::number(exact, fixed(exact))});
+}
+
+Table estimatesTable() {
+    return {"estimates",
+            {{"quantity", "quantity", 24},
+             {"simulated", "simulated", 18},
+             {"exact", "closed form", 18}},
+            {}};
+}
+
+void addHistogram(CommandResult& result, const std::vector<std::int32_t>& counts, double width) {
+    Table classes{
+        "histogram", {{"class", "class", 6}, {"upper", "below", 18}, {"count", "count", 8}}, {}};
+    for (std::size_t j = 0; j < counts.size(); ++j) {
+        classes.rows.push_back({Cell::number(j + 1),
+                                Cell::number(width * double(j + 1), fixed(width * double(j + 1))),
+                                Cell::number(counts[j])});
+    }
+    result.add(std::move(classes));
+}
+
+void addLifeSummary(CommandResult& result, const LifeSummary& r, double exact) {
+    Table table = estimatesTable();
+    sideBySide(table, "MTTF (h)", r.mean, exact);
+    table.rows.push_back({Cell::text("TTF sd (h)"),
+                          Cell::number(r.standardDeviation, fixed(r.standardDeviation)),
+                          Cell::none()});
+    result.add(std::move(table));
+    addHistogram(result, r.histogram.counts, r.histogram.width);
+}
+
+CommandResult runMonteCarlo(const Arguments& args, std::istream&) {
+    CommandResult result;
+    if (args.positional.size() != 1) {
+        return result.fail(kExitUsageError, "give the model: kofn, standby or repairable");
+    }
+    const std::string& model = args.positional[0];
+    std::uint64_t seed = 1;
+    if (const auto text = args.value("seed")) {
+        const auto value = readStrictNumber(*text);
+        if (!value || *value < 0 || *value > 9007199254740992.0 || *value != std::floor(*value)) {
+            return result.fail(kExitUsageError, "--seed takes a whole number from 0 to 2^53");
+        }
+        seed = std::uint64_t(*value);
+    }
+    RandomSource random(seed);
+    int exitCode = 0;
+    if (model == "kofn") {
+        KOutOfNInput input;
+        if (!readFields(args,
+                        {std::pair{"units", KOutOfNField::Units},
+                         std::pair{"minimum", KOutOfNField::Minimum},
+                         std::pair{"trials", KOutOfNField::Trials}},
+                        input, checkKOutOfNField, result, exitCode)) {
+            return result.fail(exitCode);
+        }
+        const auto list = required(args, "mttf", result);
+        if (!list) {
+            return result.fail(kExitUsageError);
+        }
+        std::size_t start = 0;
+        while (start <= list->size()) {
+            const std::size_t comma = std::min(list->find(',', start), list->size());
+            double value = 0;
+            if (const SimulationStatus status =
+                    checkMttf(list->substr(start, comma - start), value);
+                status != SimulationStatus::Ok) {
+                return refuse(result, status);
+            }
+            input.mttf.push_back(value);
+            start = comma + 1;
+        }
+        if (input.mttf.size() != std::size_t(input.units)) {
+            return result.fail(kExitUsageError, "--mttf needs one value for each of the " +
+                                                    std::to_string(input.units) + " units");
+        }
+        result.value("seed", Cell::number(double(seed))).line("seed   ");
+        addLifeSummary(result, simulateKOutOfN(input, random), kOutOfNMttf(input));
+        return result;
+    }
+    if (model == "standby") {
+        StandbyInput input;
+        if (!readFields(
+                args,
+                {std::pair{"mttf1", StandbyField::Mttf1}, std::pair{"mttf2", StandbyField::Mttf2},
+                 std::pair{"standby-mttf2", StandbyField::StandbyMttf2},
+                 std::pair{"switch", StandbyField::SwitchPercent},
+                 std::pair{"trials", StandbyField::Trials}},
+                input, checkStandbyField, result, exitCode)) {
+            return result.fail(exitCode);
+        }
+        result.value("seed", Cell::number(double(seed))).line("seed   ");
+        addLifeSummary(result, simulateStandby(input, random), standbyMttf(input));
+        return result;
+    }
+    if (model == "repairable") {
+        RepairableInput input;
+        if (!readFields(args,
+                        {std::pair{"mttf1", RepairableField::Mttf1},
+                         std::pair{"mttf2", RepairableField::Mttf2},
+                         std::pair{"mttr1", RepairableField::Mttr1Minutes},
+                         std::pair{"mttr2", RepairableField::Mttr2Minutes},
+                         std::pair{"trials", RepairableField::Trials},
+                         std::pair{"failures", RepairableField::Failures}},
+                        input, checkRepairableField, result, exitCode)) {
+            return result.fail(exitCode);
+        }
+        const RepairableResult r = simulateRepairable(input, random);
+        const RepairableTheory t = repairableTheory(input);
+        result.value("seed", Cell::number(double(seed))).line("seed   ");
+        Table table = estimatesTable();
+        sideBySide(table, "MTBF (h)", r.mtbf, t.mtbf);
+        sideBySide(table, "MDT (min)", 60 * r.mdt, 60 * t.mdt);
+        sideBySide(table, "availability (%)", 100 * r.availability, 100 * t.availability);
+        sideBySide(table, "MTTFF (h)", r.mttff, t.mttff);
+        sideBySide(table, "MTTSF (h)", r.mttsf, t.mttsf);
+        table.rows.push_back({Cell::text("steady MTBF (h)"), Cell::none(),
+                              Cell::number(t.mtbfSteady, fixed(t.mtbfSteady))});
+        table.rows.push_back(
+            {Cell::text("steady availability (%)"), Cell::none(),
+             Cell::number(100 * t.availabilitySteady, fixed(100 * t.availabilitySteady))});
+        result.add(std::move(table));
+        addHistogram(result, r.counts, 1.0 / double(r.counts.size()));
+        return result;
+    }
+    return result.fail(kExitUsageError, "unknown model " + model + ": kofn, standby or repairable");
+}
+
 }  // namespace
+
+const Command kMonteCarloCommand{
+    {"mc"},
+    "kofn|standby|repairable",
+    "MTTF of k-out-of-n and standby systems, the repairable two-unit system: Monte Carlo "
+    "estimates beside the closed forms (as ZAVI0501 to ZAVI0503)",
+    kMonteCarloOptions,
+    runMonteCarlo};
 
 const Command kRngCommand{{"rng"},
                           "zvrnd|model-a|model-b",

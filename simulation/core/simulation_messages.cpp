@@ -53,6 +53,26 @@ std::string_view simulationMessage(SimulationStatus status) {
             return "32767より大きな数は指定できません";
         case SimulationStatus::Above32Bit:
             return "2147483647より大きな数は指定できません";
+        case SimulationStatus::ZeroOrBelow:
+            return "０以下は指定できません";
+        case SimulationStatus::UnitsAbove20:
+            return "２０より大きい値は指定できません";
+        case SimulationStatus::MinimumAboveUnits:
+            return "接続総数より大きい値は指定できません";
+        case SimulationStatus::TooFewTrials:
+            return "▼少なすぎる";
+        case SimulationStatus::TrialsAbove100000:
+            return "100000より大きな数は指定できません";
+        case SimulationStatus::RateBeyondSingle:
+            return "この値では計算できません（範囲外）";
+        case SimulationStatus::PercentRange:
+            return "▼０～１００（％）の間";
+        case SimulationStatus::TooFewTrialsFrom10:
+            return "▼少なすぎる (10～）";
+        case SimulationStatus::TooManyTrialsTo100000:
+            return "▲大すぎる (～100000）";
+        case SimulationStatus::RepairCountRange:
+            return "２回～５００回にして下さい。";
     }
     return {};
 }

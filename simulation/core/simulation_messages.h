@@ -35,6 +35,17 @@ enum class SimulationStatus {
     StockoutRange,  // "０以下の値、１００以上の値は指定できません"
     Above16Bit,     // "32767より大きな数は指定できません"
     Above32Bit,     // "2147483647より大きな数は指定できません"
+    // The MTTF simulations of redundant, standby and repairable systems.
+    ZeroOrBelow,            // "０以下は指定できません"
+    UnitsAbove20,           // "２０より大きい値は指定できません"
+    MinimumAboveUnits,      // "接続総数より大きい値は指定できません"
+    TooFewTrials,           // "▼少なすぎる"
+    TrialsAbove100000,      // "100000より大きな数は指定できません"
+    RateBeyondSingle,       // a time whose single-precision rate is 0 or infinite
+    PercentRange,           // "▼０～１００（％）の間"
+    TooFewTrialsFrom10,     // "▼少なすぎる (10～）"
+    TooManyTrialsTo100000,  // "▲大すぎる (～100000）"
+    RepairCountRange,       // "２回～５００回にして下さい。"
 };
 
 // The message of a status; empty for Ok and for the statuses that show none.

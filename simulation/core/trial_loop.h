@@ -11,6 +11,11 @@ class RunMonitor {
     virtual ~RunMonitor() = default;
     // Called at each check point with the trials done so far; false stops the run.
     virtual bool proceed(std::int64_t done, std::int64_t total) = 0;
+    // A check point inside a trial (done trials before it), with the trial's own progress, such
+    // as the events it has seen. By default the same as proceed.
+    virtual bool proceedWithin(std::int64_t done, std::int64_t total, std::int64_t /*step*/) {
+        return proceed(done, total);
+    }
 };
 
 // Runs trial(i) for i = 0 .. count - 1, asking the monitor (if any) before the first trial and

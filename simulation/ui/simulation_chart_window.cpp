@@ -61,23 +61,33 @@ SimulationInputWindow::SimulationInputWindow(ProgramContext& context, const QStr
     const int buttonTop = height - 56;
     run_ = placedButton(page, "Command1", QString::fromUtf8("実行"), QRect(150, buttonTop, 140, 34),
                         captionFont(12));
-    QPushButton* quit = placedButton(page, "Command2", QString::fromUtf8("終了"),
-                                     QRect(350, buttonTop, 140, 34), captionFont(12));
+    quit_ = placedButton(page, "Command2", QString::fromUtf8("終了"),
+                         QRect(350, buttonTop, 140, 34), captionFont(12));
     connect(run_, &QPushButton::clicked, this, &SimulationInputWindow::runRequested);
-    connect(quit, &QPushButton::clicked, this, &QWidget::close);
+    connect(quit_, &QPushButton::clicked, this, &QWidget::close);
 
     QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
-    QAction* print = file->addAction(QString::fromUtf8("印刷(&P)"));
-    print->setObjectName("mnuPrint");
-    print->setEnabled(false);
+    print_ = file->addAction(QString::fromUtf8("印刷(&P)"));
+    print_->setObjectName("mnuPrint");
+    print_->setEnabled(false);
     file->addSeparator();
     QAction* exit = file->addAction(QString::fromUtf8("終了(&E)"));
     exit->setObjectName("mnuExit");
     connect(exit, &QAction::triggered, this, &QWidget::close);
-    QAction* runMenu = menuBar()->addAction(QString::fromUtf8("実行(&R)"));
-    runMenu->setObjectName("mnuRun");
-    connect(runMenu, &QAction::triggered, this, &SimulationInputWindow::runRequested);
+    runMenu_ = menuBar()->addAction(QString::fromUtf8("実行(&R)"));
+    runMenu_->setObjectName("mnuRun");
+    connect(runMenu_, &QAction::triggered, this, &SimulationInputWindow::runRequested);
     setFixedSize(sizeHint());
+}
+
+void SimulationInputWindow::useSingleButton(const QString& caption) {
+    quit_->hide();
+    print_->setVisible(false);
+    runMenu_->setVisible(false);
+    run_->setText(caption);
+    QRect place = run_->geometry();
+    const int width = std::max(place.width(), run_->fontMetrics().horizontalAdvance(caption) + 40);
+    run_->setGeometry((kInputWidth - width) / 2, place.y(), width, place.height());
 }
 
 bool SimulationInputWindow::eventFilter(QObject* watched, QEvent* event) {

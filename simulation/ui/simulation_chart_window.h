@@ -29,6 +29,10 @@ class SimulationInputWindow : public QMainWindow {
     // focus on. It shows its own message.
     std::function<bool(int box)> checkBox;
 
+    // One button under this caption in place of "実行" and "終了", and only "終了(&E)" in the
+    // menus.
+    void useSingleButton(const QString& caption);
+
     QLineEdit* box(int index) const { return boxes_[std::size_t(index)]; }
     int boxCount() const { return int(boxes_.size()); }
     QPushButton* runButton() const { return run_; }
@@ -48,6 +52,9 @@ class SimulationInputWindow : public QMainWindow {
     ProgramContext& context_;
     std::vector<QLineEdit*> boxes_;
     QPushButton* run_;
+    QPushButton* quit_;
+    QAction* print_;
+    QAction* runMenu_;
 };
 
 class SimulationChartWindow : public QMainWindow {

@@ -767,15 +767,16 @@ TEST(ZaviSimulation, GeneratorSequencesAndFrequencyTest) {
 }
 
 TEST(ZaviSimulation, SparesAndVariates) {
-    ZaviRun run = runZavi({"spares", "--hours", "1000", "--parts", "1", "--fit", "1e6",
-                           "--stockout", "5", "--trials", "1000", "--seed", "12345", "--format",
-                           "json"});
+    ZaviRun run =
+        runZavi({"spares", "--hours", "1000", "--parts", "1", "--fit", "1e6", "--stockout", "5",
+                 "--trials", "1000", "--seed", "12345", "--format", "json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QJsonObject spares = parseJson(run.out);
     EXPECT_EQ(spares["spares"].toInt(), 3);
     EXPECT_EQ(spares["distribution"].toArray()[0].toObject()["trials"].toInt(), 348);
 
-    run = runZavi({"variates", "--kind", "14", "--p1", "3", "--trials", "2000", "--format", "json"});
+    run =
+        runZavi({"variates", "--kind", "14", "--p1", "3", "--trials", "2000", "--format", "json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QJsonObject variates = parseJson(run.out);
     EXPECT_EQ(variates["values"].toArray().size(), 2000);
@@ -785,6 +786,33 @@ TEST(ZaviSimulation, SparesAndVariates) {
     EXPECT_NEAR(three["frequency"].toDouble(), 0.224, 0.03);
 }
 
+// The estimates beside the closed forms, in the three forms of the shared writers.
+TEST(ZaviSimulation, MonteCarloBesideClosedForms) {
+    ZaviRun run = runZavi({"mc", "kofn", "--units", "3", "--minimum", "1", "--mttf", "100,100,100",
+                           "--trials", "100000", "--seed", "7", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonArray rows = parseJson(run.out)["estimates"].toArray();
+    const QJsonObject mttf = rows[0].toObject();
+    // Three equal units in parallel: 100 (1 + 1/2 + 1/3) = 183.33 h; the simulated value within
+    // 4 standard errors (sd sqrt(1 + 1/4 + 1/9) theta = 116.7 h).
+    EXPECT_NEAR(mttf["exact"].toDouble(), 183.3333, 1e-3);
+    EXPECT_NEAR(mttf["simulated"].toDouble(), 183.3333, 4 * 116.7 / std::sqrt(1e5));
+    EXPECT_EQ(parseJson(run.out)["histogram"].toArray().size(), 66);
+
+    run =
+        runZavi({"mc", "repairable", "--mttf1", "10", "--mttf2", "20", "--mttr1", "120", "--mttr2",
+                 "300", "--trials", "200", "--failures", "50", "--seed", "3", "--format", "csv"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // MDT = 2 h 5 h / 7 h = 85.714 minutes.
+    EXPECT_NE(run.out.find("MDT (min),"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(",85.714285"), std::string::npos) << run.out;
+
+    run = runZavi({"mc", "standby", "--mttf1", "100", "--mttf2", "200", "--standby-mttf2", "100",
+                   "--switch", "100", "--trials", "1000"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("200.0000"), std::string::npos) << run.out;  // 100 + 200 / 2
+}
+
 TEST(ZaviSimulation, RefusalsGiveTheWindowsMessages) {
     struct Case {
         std::vector<std::string> args;
@@ -792,7 +820,9 @@ TEST(ZaviSimulation, RefusalsGiveTheWindowsMessages) {
         const char* message;
     };
     const Case cases[] = {
-        {{"freqtest", "--seed", "1E20", "--n", "1000", "--k", "10"}, 1, "10文字以上は指定できません。"},
+        {{"freqtest", "--seed", "1E20", "--n", "1000", "--k", "10"},
+         1,
+         "10文字以上は指定できません。"},
         {{"freqtest", "--seed", "1", "--n", "49", "--k", "5"}, 1, "個数が少なすぎます。"},
         {{"freqtest", "--seed", "1", "--n", "100", "--k", "21"}, 1, "区間の数が適切でない。"},
         {{"freqtest", "--seed", "1", "--n", "1000"}, 2, "--k is required"},
@@ -800,13 +830,33 @@ TEST(ZaviSimulation, RefusalsGiveTheWindowsMessages) {
         {{"rng", "other", "--seed", "1"}, 2, "unknown generator"},
         {{"spares", "--hours", "1", "--parts", "1", "--fit", "1", "--stockout", "5", "--trials",
           "40000", "--seed", "1"},
-         1, "32767より大きな数は指定できません"},
+         1,
+         "32767より大きな数は指定できません"},
         {{"spares", "--hours", "0", "--parts", "1", "--fit", "1", "--stockout", "5", "--trials",
           "10", "--seed", "1"},
-         1, "０以下の値は指定できません"},
-        {{"variates", "--kind", "11", "--p1", "5", "--p2", "1", "--trials", "100"}, 1,
+         1,
+         "０以下の値は指定できません"},
+        {{"variates", "--kind", "11", "--p1", "5", "--p2", "1", "--trials", "100"},
+         1,
          "μ＋４σ＜９であること。"},
         {{"variates", "--kind", "16", "--trials", "100"}, 2, "--kind takes a whole number"},
+        {{"mc", "kofn", "--units", "3", "--minimum", "4", "--mttf", "1,2,3", "--trials", "10"},
+         1,
+         "接続総数より大きい値は指定できません"},
+        {{"mc", "kofn", "--units", "3", "--minimum", "2", "--mttf", "1,2", "--trials", "10"},
+         2,
+         "--mttf needs one value"},
+        {{"mc", "standby", "--mttf1", "1", "--mttf2", "1", "--standby-mttf2", "1", "--switch",
+          "101", "--trials", "10"},
+         1,
+         "▼０～１００（％）の間"},
+        {{"mc", "repairable", "--mttf1", "1e39", "--mttf2", "1", "--mttr1", "1", "--mttr2", "1",
+          "--trials", "10", "--failures", "10"},
+         1,
+         "この値では計算できません"},
+        {{"mc", "repairable", "--mttf1", "1"}, 2, "--mttf2 is required"},
+        {{"mc", "kofn", "--seed", "-1"}, 2, "--seed takes a whole number"},
+        {{"mc", "other"}, 2, "unknown model"},
     };
     for (const Case& c : cases) {
         const ZaviRun run = runZavi(c.args);
