@@ -47,6 +47,7 @@ enum class ParameterRule {
 };
 
 struct DemoColumn {
+    std::string_view key;  // "eta": its name outside the windows
     std::string_view header;
     ParameterRule rule = ParameterRule::Positive;
     bool required = true;  // counts for the number of complete sets

@@ -89,7 +89,7 @@ DemoDescription makeExponential() {
     d.menuItems = kStandardMenu;
     d.chartMenus = kStandardChartMenu;
     d.instructions = {"指数分布のパラメータを入力して下さい"};
-    d.columns = {{"　　　λ", ParameterRule::PositiveAtMost85}};
+    d.columns = {{"lambda", "　　　λ", ParameterRule::PositiveAtMost85}};
     d.rowLabels = {"パラメータ１", "パラメータ２", "パラメータ３", "パラメータ４"};
     d.formulaLines = {"f(t)=λexp(-λt) ,  (t>0;λ>0)"};
     d.modeFormat = "#####0.0";
@@ -159,9 +159,9 @@ DemoDescription makeWeibull() {
     d.menuItems = kStandardMenu;
     d.chartMenus = kStandardChartMenu;
     d.instructions = {"ワイブル分布のパラメータを入力して下さい"};
-    d.columns = {{"形状母数ｍ", ParameterRule::Positive},
-                 {"尺度母数η", ParameterRule::Positive},
-                 {"位置母数γ", ParameterRule::Any, false}};
+    d.columns = {{"m", "形状母数ｍ", ParameterRule::Positive},
+                 {"eta", "尺度母数η", ParameterRule::Positive},
+                 {"gamma", "位置母数γ", ParameterRule::Any, false}};
     d.rowLabels = {"１番目", "２番目", "３番目", "４番目"};
     d.formulaLines = {"f(t)=(m/η)･{(t-γ)/η}^(m-1)･exp［-{(t-γ)/η}^m］", "(t>γ; m>0, η>0)"};
     d.modeFormat = "#####0.0";
@@ -327,7 +327,8 @@ DemoDescription makeNormal() {
     d.menuItems = kStandardMenu;
     d.chartMenus = kStandardChartMenu;
     d.instructions = {kNormalInstruction[0]};
-    d.columns = {{"母 平 均　μ", ParameterRule::Any}, {"母標準偏差σ", ParameterRule::Positive}};
+    d.columns = {{"mu", "母 平 均　μ", ParameterRule::Any},
+                 {"sigma", "母標準偏差σ", ParameterRule::Positive}};
     d.rowLabels = kOrdinalRows;
     d.formulaLines = {"f(t)=exp{-(t-μ)^2/(2σ^2)}/{SQR(2π)･σ}", "(σ>0)"};
     d.characterize = [](DemoSet& s) {
@@ -424,9 +425,9 @@ DemoDescription makeLognormal() {
     d.chartMenus = {"確率分布のグラフ[普通尺](&G)", "確率分布のグラフ[対数尺](&L)"};
     d.chartAxes = {GrAxisMode::Nominal, GrAxisMode::Log};
     d.instructions = {"対数正規分布のパラメータを入力して下さい"};
-    d.columns = {{"位置母数 η", ParameterRule::Positive},
-                 {"尺度母数 σ", ParameterRule::Positive},
-                 {"μ", ParameterRule::Any, false, true}};
+    d.columns = {{"eta", "位置母数 η", ParameterRule::Positive},
+                 {"sigma", "尺度母数 σ", ParameterRule::Positive},
+                 {"mu", "μ", ParameterRule::Any, false, true}};
     d.rowLabels = kOrdinalRows;
     d.formulaLines = {"f(t)=exp{-(ln t-ln η)^2/(2σ^2)}/{SQR(2π)･σ･t}",
                       "μ=ln ηとおくと、ln t は正規分布Ｎ（μ，σ^2）に従う。", "(η>0, σ>0)"};
@@ -552,7 +553,8 @@ DemoDescription doubleExponentialDemo(ExtremeVariant variant, ExtremeVariant cur
     d.chartMenus = kStandardChartMenu;
     // Both builds show the entry screen of the largest value.
     d.instructions = {"二重指数分布（最大値）のパラメータを入力して下さい"};
-    d.columns = {{"位置母数　ｕ", ParameterRule::Any}, {"尺度母数 α", ParameterRule::Positive}};
+    d.columns = {{"u", "位置母数　ｕ", ParameterRule::Any},
+                 {"alpha", "尺度母数 α", ParameterRule::Positive}};
     d.rowLabels = kOrdinalRows;
     d.formulaLines = {"f(t)=αexp[-α(t-u)-exp{-α(t-u)}] , (α>0)"};
     const double sign = largest ? 1 : -1;

@@ -9,10 +9,12 @@
 namespace zavi::cli {
 
 std::span<const Command> allCommands() {
-    static const std::array<std::reference_wrapper<const Command>, 7> table{
-        kWeibullCommand,     kRenderWeibullCommand, kPercentWeibullCommand,
-        kMedianRanksCommand, kOcVariablesCommand,   kOcAttributesCommand,
-        kLtfrCommand};
+    static const std::array<std::reference_wrapper<const Command>, 13> table{
+        kWeibullCommand,       kRenderWeibullCommand,   kPercentWeibullCommand,
+        kMedianRanksCommand,   kOcVariablesCommand,     kOcAttributesCommand,
+        kLtfrCommand,          kDistExponentialCommand, kDistWeibullCommand,
+        kDistGumbelMaxCommand, kDistGumbelMinCommand,   kDistNormalCommand,
+        kDistLognormalCommand};
     static const std::vector<Command> commands(table.begin(), table.end());
     return commands;
 }

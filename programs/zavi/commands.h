@@ -48,4 +48,12 @@ extern const Command kOcVariablesCommand;
 extern const Command kOcAttributesCommand;
 extern const Command kLtfrCommand;
 
+// The distribution demonstrations' summaries.
+extern const Command kDistExponentialCommand;
+extern const Command kDistWeibullCommand;
+extern const Command kDistGumbelMaxCommand;
+extern const Command kDistGumbelMinCommand;
+extern const Command kDistNormalCommand;
+extern const Command kDistLognormalCommand;
+
 }  // namespace zavi::cli
