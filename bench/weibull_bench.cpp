@@ -1,6 +1,7 @@
-// The redraw of the Weibull paper as the chart window runs it after every button: the data set
-// rebuilt from the editor's records, prepared and ranked, the location parameter searched, the
-// line fitted, the confidence band computed, and the chart recorded.
+// The redraw of a probability paper as the chart window runs it after every button: the data set
+// rebuilt from the editor's records, prepared and ranked, the location parameter searched (on
+// the Weibull paper), the line fitted, the confidence band computed, and the chart recorded;
+// for the Weibull paper and for the normal, lognormal and extreme-value papers.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,8 @@
 
 #include "common/core/draw_macro.h"
 #include "common/core/recorded_surface.h"
+#include "plotting/core/extreme_value_paper.h"
+#include "plotting/core/normal_paper.h"
 #include "plotting/core/paper_chart.h"
 #include "plotting/core/weibull_paper.h"
 
@@ -35,17 +38,21 @@ std::vector<ReliabilityRecord> lifeTestRecords(int n, bool censored) {
     return records;
 }
 
-void redrawPaper(benchmark::State& state, int n, bool censored) {
+// choice: 2 for the second paper of the program (the extreme-value paper of minima).
+void redrawPaper(benchmark::State& state, int n, bool censored,
+                 const PaperDescription& program = weibullPaper(), int choice = 1) {
     const std::vector<ReliabilityRecord> records = lifeTestRecords(n, censored);
     FixedPitchMetrics metrics;
     RecordedSurface surface(640, 480, metrics);
     setChartScale(surface);
     DrawInterpreter draw;
-    AnalysisSettings settings = AnalysisSettings::weibullDefaults();
+    AnalysisSettings settings = program.defaults;
     settings.dataForm = censored ? DataForm::Censored : DataForm::Complete;
-    settings.gammaMode = GammaMode::Automatic;
+    settings.gammaMode = program.screen.gammaFrame ? GammaMode::Automatic : GammaMode::Manual;
+    settings.choice = choice;
     settings.xMin = 1.0F;
     settings.xMax = 10000.0F;
+    const PaperDescription& paper = paperFor(program, settings);
     ReliabilityDataSet data(7000);
     applyToDataSet(settings, data);
     ChartState chart;
@@ -54,7 +61,7 @@ void redrawPaper(benchmark::State& state, int n, bool censored) {
     for (auto _ : state) {
         data.assign(records);
         surface.clear();
-        const AnalysisError error = drawChart(surface, draw, weibullPaper(), settings, data, chart);
+        const AnalysisError error = drawChart(surface, draw, paper, settings, data, chart);
         if (error != AnalysisError::None) {
             state.SkipWithError("the analysis failed");
             return;
@@ -62,7 +69,9 @@ void redrawPaper(benchmark::State& state, int n, bool censored) {
         benchmark::DoNotOptimize(surface.operations().data());
     }
     state.counters["operations"] = double(surface.operations().size());
-    state.counters["gamma"] = chart.current.values[2];
+    if (program.screen.gammaFrame) {
+        state.counters["gamma"] = chart.current.values[2];
+    }
 }
 
 void BM_RedrawPaper7000Censored(benchmark::State& state) {
@@ -70,6 +79,18 @@ void BM_RedrawPaper7000Censored(benchmark::State& state) {
 }
 void BM_RedrawPaper100CompleteWithBand(benchmark::State& state) {
     redrawPaper(state, 100, false);
+}
+void BM_RedrawNormalPaper7000Censored(benchmark::State& state) {
+    redrawPaper(state, 7000, true, normalPaper());
+}
+void BM_RedrawLognormalPaper7000Censored(benchmark::State& state) {
+    redrawPaper(state, 7000, true, lognormalPaper());
+}
+void BM_RedrawExtremeValuePaper7000Censored(benchmark::State& state) {
+    redrawPaper(state, 7000, true, extremeValuePaper());
+}
+void BM_RedrawExtremeValuePaperOfMinima7000Censored(benchmark::State& state) {
+    redrawPaper(state, 7000, true, extremeValuePaper(), 2);
 }
 
 // A nearly flat eye-fitted line: the moments of m = 1e-20, where the gamma function overflows.
@@ -92,6 +113,10 @@ void BM_BandDotsFromAFarPoint(benchmark::State& state) {
 
 BENCHMARK(BM_RedrawPaper7000Censored)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawPaper100CompleteWithBand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawNormalPaper7000Censored)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawLognormalPaper7000Censored)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawExtremeValuePaper7000Censored)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawExtremeValuePaperOfMinima7000Censored)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MomentsOfANearlyFlatLine);
 BENCHMARK(BM_BandDotsFromAFarPoint)->Unit(benchmark::kMicrosecond);
 

@@ -5,13 +5,15 @@
 
 namespace zavi {
 
-void Messages::show(QWidget* parent, const QString& text, MessageIcon icon, const QString& caption) {
+void Messages::show(QWidget* parent, const QString& text, MessageIcon icon,
+                    const QString& caption) {
     ask(parent, text, MessageButtons::Ok, icon, caption);
 }
 
 MessageAnswer Messages::ask(QWidget* parent, const QString& text, MessageButtons buttons,
                             MessageIcon icon, const QString& caption) {
-    return present(parent, Message{text, caption.isEmpty() ? programTitle_ : caption, buttons, icon});
+    return present(parent,
+                   Message{text, caption.isNull() ? programTitle_ : caption, buttons, icon});
 }
 
 MessageAnswer DialogMessages::present(QWidget* parent, const Message& message) {
@@ -48,9 +50,12 @@ MessageAnswer DialogMessages::present(QWidget* parent, const Message& message) {
         }
     }
     switch (box.exec()) {
-        case QMessageBox::Ok: return MessageAnswer::Ok;
-        case QMessageBox::Yes: return MessageAnswer::Yes;
-        case QMessageBox::No: return MessageAnswer::No;
+        case QMessageBox::Ok:
+            return MessageAnswer::Ok;
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
         default:
             return message.buttons == MessageButtons::YesNo ? MessageAnswer::No
                                                             : MessageAnswer::Cancel;

@@ -19,8 +19,13 @@ struct Message {
     MessageIcon icon = MessageIcon::None;
 };
 
+// The caption of a box that has none (a null caption, the default, means the program's title).
+inline QString emptyCaption() {
+    return QStringLiteral("");
+}
+
 class Messages {
-public:
+  public:
     // programTitle: the caption of every message that does not name its own.
     explicit Messages(QString programTitle) : programTitle_(std::move(programTitle)) {}
     virtual ~Messages() = default;
@@ -34,19 +39,19 @@ public:
 
     const QString& programTitle() const { return programTitle_; }
 
-protected:
+  protected:
     virtual MessageAnswer present(QWidget* parent, const Message& message) = 0;
 
-private:
+  private:
     QString programTitle_;
 };
 
 // Modal message boxes of the platform.
 class DialogMessages final : public Messages {
-public:
+  public:
     using Messages::Messages;
 
-protected:
+  protected:
     MessageAnswer present(QWidget* parent, const Message& message) override;
 };
 

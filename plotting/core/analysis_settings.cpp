@@ -118,8 +118,34 @@ bool validTimeRange(float xMin, float xMax) {
     return std::isfinite(xMin) && std::isfinite(xMax) && xMin > 0.0F && xMax > xMin;
 }
 
-SettingsControl nextFocus(SettingsControl control, bool gammaAutomatic) {
+bool validTimeRange(float xMin, float xMax, TimeAxisKind kind) {
+    if (kind == TimeAxisKind::Logarithmic) {
+        return validTimeRange(xMin, xMax);
+    }
+    return std::isfinite(xMin) && std::isfinite(xMax) && xMax > xMin;
+}
+
+const SettingsScreen& SettingsScreen::weibull() {
+    static const SettingsScreen screen;
+    return screen;
+}
+
+SettingsControl nextFocus(SettingsControl control, bool gammaAutomatic,
+                          const SettingsScreen& screen) {
     using C = SettingsControl;
+    if (!screen.gammaFrame && !screen.labelPositionList) {
+        switch (control) {
+            case C::List1:
+            case C::List2:
+            case C::Option3:
+            case C::Text5:
+                return screen.choice ? C::Option4 : C::Text6;
+            case C::Option4:
+                return C::Option1;
+            default:
+                break;  // the rest of the way is the Weibull screen's
+        }
+    }
     switch (control) {
         case C::Text1:
             return C::Text8;
@@ -138,6 +164,7 @@ SettingsControl nextFocus(SettingsControl control, bool gammaAutomatic) {
         case C::Option3:
             return gammaAutomatic ? C::Option1 : C::Text5;
         case C::Text5:
+        case C::Option4:
             return C::Option1;
         case C::Option1:
             return C::Option2;
@@ -164,6 +191,7 @@ SettingsForm settingsForm(const AnalysisSettings& settings) {
     form.gammaAutomatic = settings.gammaMode == GammaMode::Automatic;
     form.gamma =
         form.gammaAutomatic ? std::string(kAutomaticGammaText) : shortestNumber(settings.gamma);
+    form.firstChoice = settings.choice != 2;
     form.pessimistic = settings.tieRule == TieRule::Pessimistic;
     form.noWeighting = settings.weighting == Weighting::None;
     form.confidence = settings.confidence == 0.0F ? std::string(kNoBandText)
@@ -190,9 +218,12 @@ std::span<const std::string_view> labelPositionListItems() {
     return kLabelPositionItems;
 }
 
-std::span<const std::string_view> settingsHelpLines(SettingsControl control) {
+std::span<const std::string_view> settingsHelpLines(SettingsControl control,
+                                                    const SettingsScreen& screen) {
     using C = SettingsControl;
     switch (control) {
+        case C::Option4:
+            return screen.choice ? screen.choice->help : std::span<const std::string_view>{};
         case C::Text1:
             return kHelpText1;
         case C::Text8:
@@ -226,7 +257,8 @@ std::span<const std::string_view> settingsHelpLines(SettingsControl control) {
 }
 
 SettingsConfirmation confirmSettings(const SettingsForm& form, AnalysisSettings& settings,
-                                     bool firstConfirmation) {
+                                     bool firstConfirmation, const SettingsScreen& screen,
+                                     TimeAxisKind timeAxis) {
     auto refuse = [](InputError error, SettingsControl focus) {
         SettingsConfirmation c;
         c.error = error;
@@ -242,9 +274,10 @@ SettingsConfirmation confirmSettings(const SettingsForm& form, AnalysisSettings&
     }
     settings.dataForm = *dataForm;
 
-    // A paper needs a time axis: 0 < minimum < maximum, both within single precision.
+    // A paper needs a time axis: minimum < maximum, both within single precision, and on a
+    // logarithmic axis 0 < minimum.
     const auto xMin = toFloat32(readLeadingNumber(form.xMin));
-    if (!xMin || !(*xMin > 0.0F)) {
+    if (!xMin || !(*xMin > 0.0F || timeAxis == TimeAxisKind::Linear)) {
         return refuse(InputError::XMinNotPositive, SettingsControl::Text3);
     }
     const auto xMax = toFloat32(readLeadingNumber(form.xMax));
@@ -255,8 +288,12 @@ SettingsConfirmation confirmSettings(const SettingsForm& form, AnalysisSettings&
     settings.xMax = *xMax;
     settings.unit = form.unit;
 
-    settings.gammaMode = form.gammaAutomatic ? GammaMode::Automatic : GammaMode::Manual;
-    if (settings.gammaMode == GammaMode::Manual) {
+    // Without the γ frame the paper has no location parameter: always 0.
+    settings.gammaMode =
+        form.gammaAutomatic && screen.gammaFrame ? GammaMode::Automatic : GammaMode::Manual;
+    if (!screen.gammaFrame) {
+        settings.gamma = 0.0F;
+    } else if (settings.gammaMode == GammaMode::Manual) {
         const auto gamma = toFloat32(readLeadingNumber(form.gamma));
         if (!gamma) {
             return refuse(InputError::GammaValue, SettingsControl::Text5);
@@ -276,9 +313,12 @@ SettingsConfirmation confirmSettings(const SettingsForm& form, AnalysisSettings&
     if (form.yRangeIndex >= 0 && form.yRangeIndex < static_cast<int>(kYRangeItems.size())) {
         settings.yRange = form.yRangeIndex + 1;
     }
-    if (form.labelPositionIndex >= 0 &&
+    if (screen.labelPositionList && form.labelPositionIndex >= 0 &&
         form.labelPositionIndex < static_cast<int>(kLabelPositionItems.size())) {
         settings.labelPosition = static_cast<LabelPosition>(form.labelPositionIndex);
+    }
+    if (screen.choice) {
+        settings.choice = form.firstChoice ? 1 : 2;
     }
     settings.tieRule = form.pessimistic ? TieRule::Pessimistic : TieRule::Optimistic;
     settings.weighting = form.noWeighting ? Weighting::None : Weighting::Weighted;

@@ -14,8 +14,11 @@ const WeightBands& WeightBands::standard() {
 }
 
 int WeightBands::bandOf(float y, const std::array<float, 9>& scaledLimits) {
+    // On a scale that falls with the probability (the paper of minima) a point lies at or
+    // below a limit's probability where its value is at or above the limit's.
+    const bool rising = scaledLimits.front() <= scaledLimits.back();
     for (std::size_t j = 0; j < scaledLimits.size(); ++j) {
-        if (scaledLimits[j] >= y) {
+        if (rising ? scaledLimits[j] >= y : scaledLimits[j] <= y) {
             return static_cast<int>(j) + 1;
         }
     }

@@ -18,7 +18,7 @@ struct WeightBands {
     static const WeightBands& standard();
 
     // The limits on the scale of a paper, float(scale(P(j))), for comparing with the points'
-    // values on that scale. The scale must increase with the probability.
+    // values on that scale. The scale may rise or fall with the probability.
     template <typename Scale>
     std::array<float, 9> limitsOn(Scale scale) const {
         std::array<float, 9> out{};
@@ -28,8 +28,9 @@ struct WeightBands {
         return out;
     }
 
-    // Band 1..10 of a point at value y on the scale of scaledLimits: the first j with
-    // scaledLimits(j) >= y, else 10.
+    // Band 1..10 of a point at value y on the scale of scaledLimits: the first j whose limit
+    // the point does not pass (scaledLimits(j) >= y on a rising scale, <= y on a falling one),
+    // else 10. Either way the band is the first j with P(j) >= F.
     static int bandOf(float y, const std::array<float, 9>& scaledLimits);
     float weightOf(float y, const std::array<float, 9>& scaledLimits) const {
         return weights[static_cast<std::size_t>(bandOf(y, scaledLimits) - 1)];

@@ -197,6 +197,11 @@ const TickTable& DEF_Init() {
     return table;
 }
 
+double YAxisRange::probabilityOf(std::string_view label) const {
+    const double percent = readLeadingNumber(label) / 100.0;
+    return labelsReadReliability ? 1.0 - percent : percent;
+}
+
 YAxisRange weibullYAxisRange(int range) {
     if (range < 1 || range > 5) {
         range = 4;

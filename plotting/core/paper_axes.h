@@ -124,14 +124,20 @@ struct ProbabilityScale {
 using TickTable = std::array<std::array<std::string_view, 5>, 12>;
 const TickTable& DEF_Init();
 
-// One Y-axis range of the Weibull paper: the probabilities at the top and bottom edges, the
-// horizontal grid lines in drawing order, and the labels (the first rows of the range's column
-// of the tick table).
+// One Y-axis range of a paper: the probabilities at the top and bottom edges, the horizontal
+// grid lines in drawing order, and the labels (on the Weibull paper the first rows of the
+// range's column of the tick table). The probabilities are those of the paper's ordinate; the
+// labels are percentages of F, or of R = 1 - F on a paper that reads the reliability (the
+// extreme-value paper of minima, whose top edge is then a small F).
 struct YAxisRange {
-    float fMax = 0.999F;
-    float fMin = 0.001F;
+    float fMax = 0.999F;  // at the top edge
+    float fMin = 0.001F;  // at the bottom edge
     std::vector<double> gridLines;
     std::vector<std::string_view> labels;
+    bool labelsReadReliability = false;
+
+    // The probability F of a label.
+    double probabilityOf(std::string_view label) const;
 };
 // range 1..5 (out of range: 4).
 YAxisRange weibullYAxisRange(int range);

@@ -93,7 +93,14 @@ AnalysisError drawChart(DrawingSurface& surface, DrawInterpreter& draw,
                         ReliabilityDataSet& data, ChartState& state) {
     // The eye-fit starts from the paper on the screen: none until this redraw draws one.
     state.paper.valid = false;
-    if (!validTimeRange(settings.xMin, settings.xMax)) {
+    // The time range of the axis drawn: the paper's own, or the data chart's (whose linear
+    // axis runs from 0 to xMax).
+    const bool rangeValid = state.kind == ChartKind::ProbabilityPaper
+                                ? validTimeRange(settings.xMin, settings.xMax, paper.timeAxis)
+                            : state.dataScale == DataChartScale::Logarithmic
+                                ? validTimeRange(settings.xMin, settings.xMax)
+                                : validTimeRange(0.0F, settings.xMax, TimeAxisKind::Linear);
+    if (!rangeValid) {
         ER_MES(AnalysisError::InvalidData, state);
         return AnalysisError::InvalidData;
     }
@@ -195,7 +202,7 @@ void drawPaper(DrawingSurface& surface, DrawInterpreter& draw, const PaperDescri
         drawHorizontalGridLine(surface, draw, area, scale.yOf(F));
     }
     for (std::string_view label : yAxis.labels) {
-        drawYAxisLabel(surface, label, scale.yOf(readLeadingNumber(label) / 100.0));
+        drawYAxisLabel(surface, label, scale.yOf(yAxis.probabilityOf(label)));
     }
     printText(surface, area.right() - 10, area.bottom() + 20, kBlue, "t");
     printText(surface, area.right() - 18, area.bottom() + 35, kBlue,
@@ -237,7 +244,7 @@ void drawPaper(DrawingSurface& surface, DrawInterpreter& draw, const PaperDescri
     if (state.reference.requested) {
         if (const auto segment = referenceLineSegment(paper.reference, state.reference.values,
                                                       settings.xMin, settings.xMax, *axes)) {
-            surface.line(segment->x1, segment->y1, segment->x2, segment->y2, PaletteColor(4));
+            surface.line(segment->x1, segment->y1, segment->x2, segment->y2, paper.reference.color);
         }
         state.reference.requested = false;
     }
@@ -388,14 +395,32 @@ std::array<std::string, 2> referenceDialogFields(const std::array<float, 2>& val
     return {shortNumber(values[0]), shortNumber(values[1])};
 }
 
+std::array<float, 2> referenceDialogValues(const ReferenceLineForm& form, const ChartState& state) {
+    return form.valuesOf ? form.valuesOf(state.current) : state.reference.values;
+}
+
+InputError checkReferenceInput(const ReferenceLineForm& form, int field, std::string_view text) {
+    switch (form.checks[std::size_t(field == 0 ? 0 : 1)]) {
+        case ValueCheck::Positive:
+            return checkPositiveInput(text);
+        case ValueCheck::NonZero:
+            if (readLeadingNumber(text) == 0.0) {
+                return InputError::Zero;
+            }
+            break;
+        case ValueCheck::Any:
+            break;
+    }
+    return checkSinglePrecisionInput(text);
+}
+
 ReferenceDialogResult acceptReferenceLine(const ReferenceLineForm& form,
                                           const std::array<std::string_view, 2>& texts,
                                           ChartState& state) {
     ReferenceDialogResult result;
     for (int field = 0; field < 2; ++field) {
         const std::string_view text = texts[std::size_t(field)];
-        result.error =
-            form.positiveOnly ? checkPositiveInput(text) : checkSinglePrecisionInput(text);
+        result.error = checkReferenceInput(form, field, text);
         if (!result.ok()) {
             result.field = field;
             return result;

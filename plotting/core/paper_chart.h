@@ -87,7 +87,8 @@ void keepEyeFitOnlyForSameData(ChartState& state, std::span<const ReliabilityRec
 // the data set first (the description's analysis: prepareAndRank and the fit, in place); on an
 // error nothing is drawn, the state is reset as by ER_MES, and the error is returned for the
 // window to show its text. Only a paper drawn by this call is left for the eye-fit
-// (state.paper.valid). A time range that is not 0 < xMin < xMax gives InvalidData.
+// (state.paper.valid). A time range that gives no axis (validTimeRange of the paper's time axis,
+// or of the data chart's scale) gives InvalidData.
 AnalysisError drawChart(DrawingSurface& surface, DrawInterpreter& draw,
                         const PaperDescription& paper, const AnalysisSettings& settings,
                         ReliabilityDataSet& data, ChartState& state);
@@ -178,6 +179,11 @@ std::optional<Segment> referenceLineSegment(const ReferenceLineForm& form,
 
 // The dialog's boxes open with the values in the signed number text.
 std::array<std::string, 2> referenceDialogFields(const std::array<float, 2>& values);
+// The values the dialog opens with: the form's values of the parameters in effect, or those
+// last entered.
+std::array<float, 2> referenceDialogValues(const ReferenceLineForm& form, const ChartState& state);
+// A box's text (field 0 or 1) checked as the form asks.
+InputError checkReferenceInput(const ReferenceLineForm& form, int field, std::string_view text);
 
 struct ReferenceDialogResult {
     InputError error = InputError::None;  // the dialog stays open when refused
@@ -185,8 +191,8 @@ struct ReferenceDialogResult {
 
     bool ok() const { return error == InputError::None; }
 };
-// "表示": both values checked (positive, where the form asks it), then the request is set (the
-// paper is redrawn after the dialog).
+// "表示": both values checked as the form asks, then the request is set (the paper is redrawn
+// after the dialog).
 ReferenceDialogResult acceptReferenceLine(const ReferenceLineForm& form,
                                           const std::array<std::string_view, 2>& texts,
                                           ChartState& state);

@@ -35,6 +35,10 @@ double PaperAxes::timeAt(double x) const {
            (x - area.left) * (double(linear.xMax) - double(linear.xMin)) / area.width;
 }
 
+const PaperDescription& paperFor(const PaperDescription& paper, const AnalysisSettings& settings) {
+    return settings.choice == 2 && paper.second ? *paper.second : paper;
+}
+
 std::string screenName(const PaperDescription& paper, int screen) {
     std::string name = "ZV";
     name += paper.caption.substr(std::min<std::size_t>(4, paper.caption.size()));

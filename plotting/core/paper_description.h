@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/core/drawing_surface.h"
 #include "plotting/core/analysis_settings.h"
@@ -30,9 +31,6 @@ struct PaperParameters {
 
     friend bool operator==(const PaperParameters&, const PaperParameters&) = default;
 };
-
-// How a paper's time axis runs.
-enum class TimeAxisKind { Logarithmic, Linear };
 
 // The axes of a drawn paper: where a time lies across it, which time lies at a position, and
 // the probability scale up it.
@@ -67,33 +65,51 @@ struct AnalysisContext {
     PaperParameters current;              // the parameters in effect before this redraw
 };
 
+// What a box of the reference-line dialog accepts (any single-precision number, and besides).
+enum class ValueCheck {
+    Positive,  // above 0: "０以下は指定できません"
+    NonZero,   // not 0: "０は指定できません"
+    Any,
+};
+
 // The reference-line dialog ("参考線") of a paper: two boxes and the distribution they give.
 struct ReferenceLineForm {
     std::array<std::string_view, 2> captions;  // the Weibull paper: "m=", "η="
-    bool positiveOnly = true;                  // both values must be above 0
-    // The values the boxes open with, from the parameters in effect.
+    std::array<ValueCheck, 2> checks{ValueCheck::Positive, ValueCheck::Positive};
+    // The values the boxes open with, from the parameters in effect; nullptr: the values last
+    // entered in the dialog (0 before the first).
     std::array<float, 2> (*valuesOf)(const PaperParameters& current) = nullptr;
     // The distribution function of the two values and its inverse, the time at which it
     // reaches F; NaN where the values give no distribution.
     double (*cdf)(double t, const std::array<float, 2>& values) = nullptr;
     double (*timeAt)(double F, const std::array<float, 2>& values) = nullptr;
+    Rgb color{128, 0, 0};  // of the line: PaletteColor 4 unless the paper says otherwise
+};
+
+// A value of a paper's parameter panel, which the command-line tool prints under its name.
+struct PanelValue {
+    std::string_view name;   // "mu"
+    std::string_view label;  // " μ ="
+    double value = 0;
+    std::string_view picture;  // "0.000E-#0"
 };
 
 struct PaperDescription {
     // The program.
     std::string_view caption;          // every window's caption: "ZAVI0801"
     std::string_view settingsHeading;  // "【ワイブル確率プロット　パラメータ一覧】"
-    std::string_view editorBanner;     // "◇◇◇ ワイブル確率プロット ◇◇◇"
-    std::string_view functionKey9;     // the editor's F9 label
+    std::string_view editorBanner;  // "◇◇◇ ワイブル確率プロット ◇◇◇"
+    std::string_view functionKey9;  // the editor's F9 label
     AnalysisSettings defaults;
     CountWidth countWidth = CountWidth::Bits16;
     int dsizeLimit = 7000;  // the largest "Dsize" accepted
+    SettingsScreen screen;  // the controls of the settings screen beyond the common ones
 
     // The paper.
     std::string_view chartTitle;  // "[  ワイブル確率プロット  ]"
     PlotArea area;                // the plot area of the paper
     TimeAxisKind timeAxis = TimeAxisKind::Logarithmic;
-    double (*ordinate)(double F) = nullptr;  // y of a probability, increasing with F
+    double (*ordinate)(double F) = nullptr;         // y of a probability, increasing with F
     YAxisRange (*yAxisRange)(int range) = nullptr;  // the grid lines and labels of range 1..5
     std::string_view probabilityCaption;            // "F(t)[%]", left of the top of the axis
 
@@ -114,7 +130,17 @@ struct PaperDescription {
     // The percent point: the time at which the distribution of the parameters reaches the
     // percentage; NaN where none exists.
     float (*percentPoint)(double percent, const PaperParameters& parameters) = nullptr;
+    // The values of the parameter panel (papers whose panel is a list of values; nullptr for
+    // the Weibull paper, whose panel is its own).
+    std::vector<PanelValue> (*panelValues)(const PaperParameters& parameters) = nullptr;
+
+    // The paper drawn instead when the settings choose the second option of the screen's
+    // choice frame (the extreme-value paper of minima); nullptr: none.
+    const PaperDescription* second = nullptr;
 };
+
+// The paper that the settings choose: the description itself, or its second paper.
+const PaperDescription& paperFor(const PaperDescription& paper, const AnalysisSettings& settings);
 
 // The name of a screen of the program: "ZV" with the chapter and topic of the caption and the
 // screen's number ("ZAVI0801", 3: "ZV080103").

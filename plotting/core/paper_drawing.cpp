@@ -222,25 +222,33 @@ std::optional<Segment> referenceSegment(const std::function<double(double t)>& F
                                         const std::function<double(double p)>& timeAt, float xMin,
                                         float xMax, const std::function<double(double t)>& xOf,
                                         const ProbabilityScale& scale) {
-    const double fMin = scale.fMin;
-    const double fMax = scale.fMax;
+    // The paper's probabilities from the lowest to the highest (on the paper of minima the top
+    // edge has the lower one).
+    const double fLow = std::min<double>(scale.fMin, scale.fMax);
+    const double fHigh = std::max<double>(scale.fMin, scale.fMax);
     struct End {
         double t;
         double F;
     };
-    auto place = [&](double edgeTime, double edgeProbability) -> std::optional<End> {
+    // An end at the time edge where F lies on the paper, else where F crosses the probability
+    // it lies beyond there (a line that rises past the bottom edge, or falls past the top).
+    auto place = [&](double edgeTime) -> std::optional<End> {
         const double atEdge = F(edgeTime);
-        if (atEdge >= fMin && atEdge <= fMax) {
+        if (atEdge >= fLow && atEdge <= fHigh) {
             return End{edgeTime, atEdge};
         }
-        const double t = timeAt(edgeProbability);
+        if (std::isnan(atEdge)) {
+            return std::nullopt;
+        }
+        const double crossed = atEdge < fLow ? fLow : fHigh;
+        const double t = timeAt(crossed);
         if (t >= double(xMin) && t <= double(xMax)) {
-            return End{t, edgeProbability};
+            return End{t, crossed};
         }
         return std::nullopt;
     };
-    const auto start = place(xMin, fMin);
-    const auto end = place(xMax, fMax);
+    const auto start = place(xMin);
+    const auto end = place(xMax);
     if (!start || !end) {
         return std::nullopt;
     }

@@ -93,9 +93,9 @@ void drawConfidenceBand(DrawingSurface& surface, const ConfidenceBand& band,
                         const ProbabilityScale& scale);
 
 // A reference line of a distribution function F on the paper: it starts at xMin if F(xMin) lies
-// within the paper's probabilities, else at the time where F reaches the bottom edge's
-// probability if that lies within [xMin, xMax]; it ends likewise at xMax or where F reaches the
-// top edge's probability. nullopt when an end cannot be placed.
+// within the paper's probabilities, else at the time where F reaches the probability it lies
+// beyond at xMin (for a rising F the bottom edge's) if that time lies within [xMin, xMax]; it
+// ends likewise at xMax. nullopt when an end cannot be placed.
 struct Segment {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };

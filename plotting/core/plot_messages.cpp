@@ -34,6 +34,8 @@ std::string_view inputErrorText(InputError error) {
             return analysisErrorText(AnalysisError::InvalidGamma);
         case InputError::NotPositive:
             return "０以下は指定できません";
+        case InputError::Zero:
+            return "０は指定できません";
         case InputError::BeyondSinglePrecision:
             return analysisErrorText(AnalysisError::InvalidData);
         case InputError::PercentRange:

@@ -26,6 +26,7 @@ enum class InputError {
     XMaxNotAboveMinimum,  // the X-axis maximum is not above the minimum
     GammaValue,           // "γの設定が間違っています。": not a single-precision number
     NotPositive,          // "０以下は指定できません"
+    Zero,                 // "０は指定できません"
     BeyondSinglePrecision,  // "入力データが不正です。"
     PercentRange,           // "０以下、１００以上は指定できません"
 };

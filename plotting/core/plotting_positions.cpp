@@ -79,9 +79,10 @@ void rankByCumulativeHazard(const ReliabilityDataSet& data, RankedData& out) {
 
 }  // namespace
 
-RankedData prepareAndRank(ReliabilityDataSet& data, int exactRankLimit) {
+RankedData prepareAndRank(ReliabilityDataSet& data, int exactRankLimit,
+                          std::optional<SortDirection> tieOrder) {
     RankedData out;
-    const PreparedData prepared = prepareForRanking(data);
+    const PreparedData prepared = prepareForRanking(data, tieOrder);
     switch (prepared.status) {
         case DataStatus::Ok:
             break;

@@ -39,8 +39,9 @@ struct RankedData {
 //    F = 1 - exp(-H).
 // Errors: DataSizeExceeded (expansion beyond the capacity), InvalidData (a count below 1 or
 // beyond the program's count width, a time that is not finite), InsufficientData (fewer than
-// two points).
-RankedData prepareAndRank(ReliabilityDataSet& data, int exactRankLimit);
+// two points). tieOrder: as prepareForRanking's.
+RankedData prepareAndRank(ReliabilityDataSet& data, int exactRankLimit,
+                          std::optional<SortDirection> tieOrder = std::nullopt);
 
 // The confidence limits of the median ranks at a level in percent, with alpha/2 =
 // (1 - level/100)/2:

@@ -7,6 +7,7 @@
 #include "common/core/character_grid.h"
 #include "common/core/distributions.h"
 #include "common/core/number_text.h"
+#include "common/core/palette.h"
 
 namespace zavi {
 
@@ -78,6 +79,7 @@ const PaperDescription& weibullPaper() {
         .defaults = AnalysisSettings::weibullDefaults(),
         .countWidth = CountWidth::Bits16,
         .dsizeLimit = kChapterMenuMaximumDsize,
+        .screen = SettingsScreen::weibull(),
         .chartTitle = kWeibullPaperTitle,
         .area = kPaperArea,
         .timeAxis = TimeAxisKind::Logarithmic,
@@ -89,10 +91,11 @@ const PaperDescription& weibullPaper() {
         .parametersOfLine = parametersOfLine,
         .drawPanel = drawPanel,
         .reference = {.captions = {"ｍ=", "η="},
-                      .positiveOnly = true,
+                      .checks = {ValueCheck::Positive, ValueCheck::Positive},
                       .valuesOf = referenceValuesOf,
                       .cdf = referenceCdf,
-                      .timeAt = referenceTimeAt},
+                      .timeAt = referenceTimeAt,
+                      .color = PaletteColor(4)},
         .percentPoint = percentPoint,
     };
     return paper;

@@ -52,21 +52,6 @@ class ChartWindowTest : public testing_support::ProgramWindowTest {
         EXPECT_FALSE(std::isnan(value)) << "no panel text " << label;
         return value;
     }
-
-    // The dialog the chart has open, by its name.
-    QDialog* chartDialog(const char* name) const {
-        auto* dialog = chart()->findChild<QDialog*>(QString::fromLatin1(name));
-        if (dialog != nullptr && dialog->isVisible()) {
-            activate(dialog);
-            return dialog;
-        }
-        return nullptr;
-    }
-
-    static bool shown(const QWidget* parent, const char* name) {
-        const auto* w = child<QWidget>(parent, name);
-        return w != nullptr && w->isVisible();
-    }
 };
 
 TEST_F(ChartWindowTest, F9DrawsThePaperOfTheTypedRecords) {

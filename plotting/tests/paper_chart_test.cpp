@@ -347,7 +347,8 @@ TEST_F(ChartTest, EyeFitStartsFromTheFittedLineAndTurnsAboutItsMiddle) {
     const WeibullParameters fitted = current();
     const ScreenLine fittedLine = state.paper.line;
     // The drawn line read as an eye-fitted one gives the fit's parameters back.
-    const EyeFitEstimate estimate = eyeFitEstimate(fittedLine, *state.paper.axes.logarithmic, state.paper.axes.scale);
+    const EyeFitEstimate estimate =
+        eyeFitEstimate(fittedLine, *state.paper.axes.logarithmic, state.paper.axes.scale);
     EXPECT_NEAR(estimate.m, fitted.m, 1e-3);
     EXPECT_NEAR(estimate.eta, fitted.eta, 1e-3 * fitted.eta);
 

@@ -1,9 +1,10 @@
 #pragma once
-// The Weibull plot program driven through its real windows, with scripted messages and a
-// settings store of its own.
+// A probability-plot program (the Weibull plot unless a test starts another) driven through its
+// real windows, with scripted messages and a settings store of its own.
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,10 +16,10 @@
 #include "common/ui/testing/drivers.h"
 #include "common/ui/testing/test_context.h"
 #include "common/ui/widget_helpers.h"
-#include "plotting/ui/chart_window.h"
-#include "plotting/ui/settings_window.h"
 #include "plotting/core/weibull_paper.h"
+#include "plotting/ui/chart_window.h"
 #include "plotting/ui/probability_plot_program.h"
+#include "plotting/ui/settings_window.h"
 #include "workbench/ui/data_editor_window.h"
 
 namespace zavi::testing_support {
@@ -32,14 +33,30 @@ class ProgramWindowTest : public ::testing::Test {
 
     void TearDown() override { program.reset(); }
 
-    // Starts the program: its settings screen opens.
-    void startProgram() {
-        program = std::make_unique<ProbabilityPlotProgram>(*test, weibullPaper());
+    // Starts the program (the Weibull plot unless another paper is given): its settings screen
+    // opens.
+    void startProgram(const PaperDescription& paper = weibullPaper()) {
+        program = std::make_unique<ProbabilityPlotProgram>(*test, paper);
         program->start();
         activate(program->settingsWindow());
     }
 
     SettingsWindow* settingsWindow() const { return program->settingsWindow(); }
+
+    // The dialog the chart has open, by its name.
+    QDialog* chartDialog(const char* name) const {
+        auto* dialog = chart()->findChild<QDialog*>(QString::fromLatin1(name));
+        if (dialog != nullptr && dialog->isVisible()) {
+            activate(dialog);
+            return dialog;
+        }
+        return nullptr;
+    }
+
+    static bool shown(const QWidget* parent, const char* name) {
+        const auto* w = child<QWidget>(parent, name);
+        return w != nullptr && w->isVisible();
+    }
     DataEditorWindow* editor() const { return program->editor(); }
     ChartWindow* chart() const { return program->chartWindow(); }
 

@@ -30,8 +30,8 @@ QLineEdit* numberBox(QWidget* parent, const char* name, const QRect& place, QObj
 }
 
 QLabel* boxCaption(QWidget* parent, const char* name, std::string_view text, const QRect& place) {
-    QLabel* label = placedLabel(parent, name, toQString(text), place,
-                                Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* label =
+        placedLabel(parent, name, toQString(text), place, Qt::AlignRight | Qt::AlignVCenter);
     label->setFont(boxFont(12));
     return label;
 }
@@ -50,11 +50,12 @@ ReferenceLineDialog::ReferenceLineDialog(const PaperDescription& paper, ChartSta
     setWindowTitle(toQString(paper.caption));
     setFixedSize(320, 200);
     heading(this, "【参考線表示】", width());
-    const auto fields = referenceDialogFields(form_.valuesOf(state.current));
-    boxCaption(this, "Label2", form_.captions[0], QRect(40, 56, 60, 28));
+    const auto fields = referenceDialogFields(referenceDialogValues(form_, state));
+    // Right-aligned, ending at the boxes; wide enough for "メディアン=".
+    boxCaption(this, "Label2", form_.captions[0], QRect(4, 56, 96, 28));
     firstBox_ = numberBox(this, "Text1", QRect(104, 56, 150, 28), this);
     firstBox_->setText(toQString(fields[0]));
-    boxCaption(this, "Label3", form_.captions[1], QRect(40, 96, 60, 28));
+    boxCaption(this, "Label3", form_.captions[1], QRect(4, 96, 96, 28));
     secondBox_ = numberBox(this, "Text2", QRect(104, 96, 150, 28), this);
     secondBox_->setText(toQString(fields[1]));
     QPushButton* showButton = placedButton(this, "Command1", QString::fromUtf8("表示"),
@@ -73,8 +74,7 @@ bool ReferenceLineDialog::eventFilter(QObject* watched, QEvent* event) {
     if (isEnterKey(event) && (watched == firstBox_ || watched == secondBox_)) {
         auto* box = static_cast<QLineEdit*>(watched);
         const std::string text = box->text().toStdString();
-        if (const InputError error =
-                form_.positiveOnly ? checkPositiveInput(text) : checkSinglePrecisionInput(text);
+        if (const InputError error = checkReferenceInput(form_, box == firstBox_ ? 0 : 1, text);
             error != InputError::None) {
             messages_.show(this, toQString(inputErrorText(error)));
             box->setFocus();

@@ -134,7 +134,7 @@ void ChartWindow::redraw() {
     RecordedSurface& surface = program_.surface();
     surface.clear();
     const AnalysisError error =
-        drawChart(surface, program_.draw(), program_.paper(), program_.settings(),
+        drawChart(surface, program_.draw(), program_.chartPaper(), program_.settings(),
                   program_.workbench().data, program_.chartState());
     updateButtons();
     view_->refresh();
@@ -228,15 +228,15 @@ void ChartWindow::pressButton(ChartButton button) {
             break;
         case ChartButton::ScaleOrReferenceLine:
             if (paper) {
-                openDialog(new ReferenceLineDialog(program_.paper(), state, program_.messages(),
-                                                   this));
+                openDialog(new ReferenceLineDialog(program_.chartPaper(), state,
+                                                   program_.messages(), this));
             } else {
                 toggleDataScale(state);
                 redraw();
             }
             break;
         case ChartButton::PercentPoint:
-            openDialog(new PercentPointDialog(program_.paper(), state.current,
+            openDialog(new PercentPointDialog(program_.chartPaper(), state.current,
                                               program_.settings().unit, program_.messages(), this));
             break;
         case ChartButton::End:
@@ -249,7 +249,7 @@ void ChartWindow::startEyeFit() {
     showEyeFitRow(true);
     ChartState& state = program_.chartState();
     coefficientBox_->setText(toQString(shortestNumber(state.movementCoefficient)));
-    zavi::startEyeFit(program_.surface(), program_.paper(), program_.settings(), state);
+    zavi::startEyeFit(program_.surface(), program_.chartPaper(), program_.settings(), state);
     view_->refresh();
     eyeFit_[0]->setFocus();
 }
@@ -263,8 +263,8 @@ void ChartWindow::pressEyeFitButton(EyeFitButton button) {
         redraw();
         return;
     }
-    moveEyeFit(program_.surface(), program_.paper(), program_.settings(), program_.chartState(),
-               static_cast<EyeFitMove>(button));
+    moveEyeFit(program_.surface(), program_.chartPaper(), program_.settings(),
+               program_.chartState(), static_cast<EyeFitMove>(button));
     view_->refresh();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The chart screen (ZV080103 of ZAVI0801): the reliability data chart and the program's
-// probability paper on one window, drawn on the program's recorded surface and shown at any window size, with the
-// main button row, the eye-fit row ("めのこ線"), the reference-line and percent-point dialogs,
-// and printing.
+// probability paper on one window, drawn on the program's recorded surface and shown at any window
+// size, with the main button row, the eye-fit row ("めのこ線"), the reference-line and
+// percent-point dialogs, and printing.
 
 #include <QMainWindow>
 #include <QPointer>

@@ -60,6 +60,9 @@ class ProbabilityPlotProgram : public QObject, public DataEditorHost {
     void restoreChartData();
 
     const PaperDescription& paper() const { return paper_; }
+    // The paper the chart draws: the program's, or its second paper when the settings choose
+    // it (the extreme-value paper of minima).
+    const PaperDescription& chartPaper() const { return paperFor(paper_, settings_); }
     QString caption() const;
     ProgramContext& context() const { return context_; }
     Messages& messages() const { return context_.messages(); }

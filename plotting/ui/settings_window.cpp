@@ -25,8 +25,15 @@ constexpr int kHeight = 560;
 constexpr int kBoxHeight = 24;
 constexpr int kFieldLeft = 140;  // where the controls start, right of their "◎" captions
 
-// The help panel: a light-yellow area with the help texts in a fixed-pitch face.
+// The help panel: a light-yellow area with the help texts in a fixed-pitch face, right of the
+// controls, or from the middle of the window (45 % of its width by 40 % of its height).
 constexpr QRect kHelpPlace(490, 64, 216, 296);
+constexpr QRect kLowerRightHelpPlace(kWidth / 2, kHeight / 2, kWidth * 45 / 100,
+                                     kHeight * 40 / 100);
+
+QRect helpPlace(const SettingsScreen& screen) {
+    return screen.helpPanel == HelpPanelPlace::LowerRight ? kLowerRightHelpPlace : kHelpPlace;
+}
 constexpr int kHelpInset = 6;
 constexpr Rgb kHelpBackground{255, 255, 128};
 
@@ -74,13 +81,14 @@ std::string text(const QLineEdit* box) {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(const PaperDescription& paper,
-                               AnalysisSettings& settings, Messages& messages, QWidget* parent)
+SettingsWindow::SettingsWindow(const PaperDescription& paper, AnalysisSettings& settings,
+                               Messages& messages, QWidget* parent)
     : QWidget(parent),
+      paper_(paper),
       settings_(settings),
       messages_(messages),
-      help_(kHelpPlace.width() - 2 * kHelpInset, kHelpPlace.height() - 2 * kHelpInset,
-            qtFontMetrics()) {
+      help_(helpPlace(paper.screen).width() - 2 * kHelpInset,
+            helpPlace(paper.screen).height() - 2 * kHelpInset, qtFontMetrics()) {
     setObjectName(toQString(screenName(paper, 0)));
     setWindowTitle(toQString(paper.caption));
     setFixedSize(kWidth, kHeight);
@@ -117,7 +125,7 @@ SettingsWindow::SettingsWindow(const PaperDescription& paper,
 
     caption(this, "◎Ｙ軸  目盛り ", QRect(16, 168, 124, kBoxHeight));
     yRangeList_ = listBox(this, "List1", yRangeListItems(), QRect(kFieldLeft, 168, 180, 100));
-    caption(this, "◎ラベル表示   ", QRect(16, 278, 124, kBoxHeight));
+    QLabel* labelPositionCaption = caption(this, "◎ラベル表示   ", QRect(16, 278, 124, kBoxHeight));
     labelPositionList_ =
         listBox(this, "List2", labelPositionListItems(), QRect(kFieldLeft, 278, 180, 64));
 
@@ -147,9 +155,9 @@ SettingsWindow::SettingsWindow(const PaperDescription& paper,
     noWeighting_ = optionButton("Option2_0", "行わない", weightFrame, QRect(12, 24, 96, 24));
     weighted_ = optionButton("Option2_1", "行う", weightFrame, QRect(112, 24, 90, 24));
 
-    caption(this, "◎信頼水準 (%) ", QRect(16, 484, 124, kBoxHeight));
+    QLabel* confidenceCaption = caption(this, "◎信頼水準 (%) ", QRect(16, 484, 124, kBoxHeight));
     confidenceBox_ = textBox("Text6", QRect(kFieldLeft, 484, 80, kBoxHeight));
-    caption(this, "◎打切り記号   ", QRect(16, 518, 124, kBoxHeight));
+    QLabel* censorMarkCaption = caption(this, "◎打切り記号   ", QRect(16, 518, 124, kBoxHeight));
     censorMarkBox_ = textBox("Text7", QRect(kFieldLeft, 518, 80, kBoxHeight));
 
     done_ = placedButton(this, "Command1", QString::fromUtf8("設定完了"), QRect(540, 500, 140, 40),
@@ -159,7 +167,7 @@ SettingsWindow::SettingsWindow(const PaperDescription& paper,
 
     auto* helpFrame = new QFrame(this);
     helpFrame->setObjectName("Picture1Frame");
-    helpFrame->setGeometry(kHelpPlace);
+    helpFrame->setGeometry(helpPlace(paper.screen));
     helpFrame->setFrameShape(QFrame::Panel);
     helpFrame->setFrameShadow(QFrame::Sunken);
     setBackgroundColor(helpFrame, QColor(kHelpBackground.r, kHelpBackground.g, kHelpBackground.b));
@@ -190,11 +198,51 @@ SettingsWindow::SettingsWindow(const PaperDescription& paper,
     watch(censorMarkBox_, SettingsControl::Text7);
     watch(done_, SettingsControl::Done);
 
+    // A paper without a location parameter has neither the γ frame nor the panel list.
+    gammaFrame->setVisible(paper.screen.gammaFrame);
+    labelPositionCaption->setVisible(paper.screen.labelPositionList);
+    labelPositionList_->setVisible(paper.screen.labelPositionList);
+    if (!paper.screen.gammaFrame && !paper.screen.labelPositionList) {
+        placeWithoutLocation(tieFrame, weightFrame, confidenceCaption, censorMarkCaption);
+    }
+
     // At the top-left of the screen.
     move(0, 0);
 }
 
 SettingsWindow::~SettingsWindow() = default;
+
+void SettingsWindow::placeWithoutLocation(QWidget* tieFrame, QWidget* weightFrame,
+                                          QWidget* confidenceCaption, QWidget* censorMarkCaption) {
+    // Under the Y-axis list, left of the help panel: the paper's own frame, then the tie and
+    // weighting frames side by side, the level and the censor mark.
+    int y = 278;
+    constexpr int kFrameWidth = 166;
+    if (const ChoiceFrame* choice = paper_.screen.choice) {
+        QGroupBox* choiceFrame = frame(this, "Frame4", std::string(choice->title).c_str(),
+                                       QRect(16, y, 2 * kFrameWidth + 8, 56));
+        firstChoice_ = optionButton("Option4_0", std::string(choice->options[0]).c_str(),
+                                    choiceFrame, QRect(12, 24, 140, 24));
+        secondChoice_ = optionButton("Option4_1", std::string(choice->options[1]).c_str(),
+                                     choiceFrame, QRect(170, 24, 140, 24));
+        watch(firstChoice_, SettingsControl::Option4);
+        watch(secondChoice_, SettingsControl::Option4);
+        y += 64;
+    }
+    tieFrame->setGeometry(16, y, kFrameWidth, 56);
+    pessimistic_->setGeometry(10, 24, 74, 24);
+    optimistic_->setGeometry(86, 24, 74, 24);
+    weightFrame->setGeometry(24 + kFrameWidth, y, kFrameWidth, 56);
+    noWeighting_->setGeometry(10, 24, 90, 24);
+    weighted_->setGeometry(102, 24, 60, 24);
+    y += 68;
+    confidenceCaption->move(16, y);
+    confidenceBox_->move(kFieldLeft, y);
+    y += 34;
+    censorMarkCaption->move(16, y);
+    censorMarkBox_->move(kFieldLeft, y);
+    done_->move(kWidth - 180, kHeight - 48);
+}
 
 QLineEdit* SettingsWindow::textBox(const char* name, const QRect& place) {
     auto* box = new QLineEdit(this);
@@ -240,10 +288,16 @@ QWidget* SettingsWindow::control(SettingsControl which) const {
             return gammaAutomatic_->isChecked() ? gammaAutomatic_ : gammaManual_;
         case C::Text5:
             return gammaBox_;
+        case C::Option4:
+            if (firstChoice_) {
+                return firstChoice_->isChecked() ? firstChoice_ : secondChoice_;
+            }
+            return done_;
+        // On a screen with a frame of its own Enter goes to the selected option of each frame.
         case C::Option1:
-            return pessimistic_;
+            return firstChoice_ && optimistic_->isChecked() ? optimistic_ : pessimistic_;
         case C::Option2:
-            return noWeighting_;
+            return firstChoice_ && weighted_->isChecked() ? weighted_ : noWeighting_;
         case C::Text6:
             return confidenceBox_;
         case C::Text7:
@@ -259,7 +313,7 @@ void SettingsWindow::focusControl(SettingsControl which) {
 }
 
 void SettingsWindow::showHelp(SettingsControl which) {
-    const auto lines = settingsHelpLines(which);
+    const auto lines = settingsHelpLines(which, paper_.screen);
     if (lines.empty()) {
         return;  // "設定完了" leaves the last help in place
     }
@@ -302,7 +356,7 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             // Enter on "設定完了" presses it; on any other control it moves the focus on.
             if (isEnterKey(event) && which != SettingsControl::Done) {
-                focusControl(nextFocus(which, gammaAutomatic_->isChecked()));
+                focusControl(nextFocus(which, gammaAutomatic_->isChecked(), paper_.screen));
                 return true;
             }
             break;
@@ -323,6 +377,10 @@ void SettingsWindow::showSettings() {
     labelPositionList_->setCurrentRow(shown.labelPositionIndex);
     gammaBox_->setText(toQString(shown.gamma));
     setGammaAutomatic(shown.gammaAutomatic);
+    if (firstChoice_) {
+        firstChoice_->setChecked(shown.firstChoice);
+        secondChoice_->setChecked(!shown.firstChoice);
+    }
     pessimistic_->setChecked(shown.pessimistic);
     optimistic_->setChecked(!shown.pessimistic);
     noWeighting_->setChecked(shown.noWeighting);
@@ -348,6 +406,7 @@ SettingsForm SettingsWindow::form() const {
     f.labelPositionIndex = labelPositionList_->currentRow();
     f.gammaAutomatic = gammaAutomatic_->isChecked();
     f.gamma = text(gammaBox_);
+    f.firstChoice = !secondChoice_ || !secondChoice_->isChecked();
     f.pessimistic = pessimistic_->isChecked();
     f.noWeighting = noWeighting_->isChecked();
     f.confidence = text(confidenceBox_);
@@ -356,7 +415,8 @@ SettingsForm SettingsWindow::form() const {
 }
 
 void SettingsWindow::confirm() {
-    const SettingsConfirmation result = confirmSettings(form(), settings_, !confirmedOnce_);
+    const SettingsConfirmation result =
+        confirmSettings(form(), settings_, !confirmedOnce_, paper_.screen, paper_.timeAxis);
     if (!result.ok()) {
         messages_.show(this, toQString(inputErrorText(result.error)));
         focusControl(result.focus);

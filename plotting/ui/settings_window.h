@@ -26,8 +26,8 @@ class SettingsWindow : public QWidget {
     Q_OBJECT
   public:
     // "設定完了" stores into settings; both must outlive the window.
-    SettingsWindow(const PaperDescription& paper, AnalysisSettings& settings,
-                   Messages& messages, QWidget* parent = nullptr);
+    SettingsWindow(const PaperDescription& paper, AnalysisSettings& settings, Messages& messages,
+                   QWidget* parent = nullptr);
     ~SettingsWindow() override;
 
     // Shows the screen with the current settings in its controls; the focus goes to the title.
@@ -63,29 +63,34 @@ class SettingsWindow : public QWidget {
     void showHelp(SettingsControl which);
     void setGammaAutomatic(bool automatic);
     void focusControl(SettingsControl which);
+    void placeWithoutLocation(QWidget* tieFrame, QWidget* weightFrame, QWidget* confidenceCaption,
+                              QWidget* censorMarkCaption);
 
+    const PaperDescription& paper_;
     AnalysisSettings& settings_;
     Messages& messages_;
     bool confirmedOnce_ = false;
 
     // The controls; their names (Text1, Text8, ...) are their objectNames.
-    QLineEdit* titleBox_;             // Text1
-    QLineEdit* dataFormBox_;          // Text8
-    QLabel* dataFormCaption_;         // Label15
-    QLineEdit* xMinBox_;              // Text3
-    QLineEdit* xMaxBox_;              // Text2
-    QLineEdit* unitBox_;              // Text4
-    QListWidget* yRangeList_;         // List1
-    QListWidget* labelPositionList_;  // List2
-    QRadioButton* gammaAutomatic_;    // Option3(0) "自動計算"
-    QRadioButton* gammaManual_;       // Option3(1) "手動設定"
-    QLineEdit* gammaBox_;             // Text5
-    QRadioButton* pessimistic_;       // Option1(0) "悲観法"
-    QRadioButton* optimistic_;        // Option1(1) "楽観法"
-    QRadioButton* noWeighting_;       // Option2(0) "行わない"
-    QRadioButton* weighted_;          // Option2(1) "行う"
-    QLineEdit* confidenceBox_;        // Text6
-    QLineEdit* censorMarkBox_;        // Text7
+    QLineEdit* titleBox_;                   // Text1
+    QLineEdit* dataFormBox_;                // Text8
+    QLabel* dataFormCaption_;               // Label15
+    QLineEdit* xMinBox_;                    // Text3
+    QLineEdit* xMaxBox_;                    // Text2
+    QLineEdit* unitBox_;                    // Text4
+    QListWidget* yRangeList_;               // List1
+    QListWidget* labelPositionList_;        // List2
+    QRadioButton* gammaAutomatic_;          // Option3(0) "自動計算"
+    QRadioButton* gammaManual_;             // Option3(1) "手動設定"
+    QLineEdit* gammaBox_;                   // Text5
+    QRadioButton* firstChoice_ = nullptr;   // Option4(0), in the paper's own frame (if any)
+    QRadioButton* secondChoice_ = nullptr;  // Option4(1)
+    QRadioButton* pessimistic_;             // Option1(0) "悲観法"
+    QRadioButton* optimistic_;              // Option1(1) "楽観法"
+    QRadioButton* noWeighting_;             // Option2(0) "行わない"
+    QRadioButton* weighted_;                // Option2(1) "行う"
+    QLineEdit* confidenceBox_;              // Text6
+    QLineEdit* censorMarkBox_;              // Text7
     QPushButton* done_;
 
     std::map<QObject*, SettingsControl> controls_;

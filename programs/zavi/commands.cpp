@@ -9,13 +9,17 @@
 namespace zavi::cli {
 
 std::span<const Command> allCommands() {
-    static const std::array<std::reference_wrapper<const Command>, 13> table{
-        kWeibullCommand,       kRenderWeibullCommand,   kPercentWeibullCommand,
-        kMedianRanksCommand,   kOcVariablesCommand,     kOcAttributesCommand,
-        kLtfrCommand,          kDistExponentialCommand, kDistWeibullCommand,
-        kDistGumbelMaxCommand, kDistGumbelMinCommand,   kDistNormalCommand,
-        kDistLognormalCommand};
-    static const std::vector<Command> commands(table.begin(), table.end());
+    // Every command, one family a line.
+    static const std::vector<Command> commands{
+        kWeibullCommand, kRenderWeibullCommand, kNormalCommand, kRenderNormalCommand,
+        kLognormalCommand, kRenderLognormalCommand, kExtremeValueCommand,
+        kRenderExtremeValueCommand, kPercentWeibullCommand, kMedianRanksCommand,
+        kOcVariablesCommand, kOcAttributesCommand, kLtfrCommand,
+        kRngCommand, kFrequencyTestCommand, kVariatesCommand, kSparesCommand,
+        kKOutOfNCommand, kNonRepairableCommand, kRepairableCommand,
+        kDistExponentialCommand, kDistWeibullCommand, kDistGumbelMaxCommand,
+        kDistGumbelMinCommand, kDistNormalCommand, kDistLognormalCommand,
+    };
     return commands;
 }
 

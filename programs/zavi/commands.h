@@ -37,9 +37,16 @@ std::span<const Command> allCommands();
 int runCommand(const Command& command, const Arguments& arguments, std::istream& in,
                std::ostream& out, std::ostream& err);
 
-// The Weibull analysis commands.
+// The probability-plot commands.
 extern const Command kWeibullCommand;
 extern const Command kRenderWeibullCommand;
+extern const Command kNormalCommand;
+extern const Command kRenderNormalCommand;
+extern const Command kLognormalCommand;
+extern const Command kRenderLognormalCommand;
+extern const Command kExtremeValueCommand;
+extern const Command kRenderExtremeValueCommand;
+// The Weibull calculators.
 extern const Command kPercentWeibullCommand;
 extern const Command kMedianRanksCommand;
 
@@ -47,6 +54,15 @@ extern const Command kMedianRanksCommand;
 extern const Command kOcVariablesCommand;
 extern const Command kOcAttributesCommand;
 extern const Command kLtfrCommand;
+// The simulation commands.
+extern const Command kRngCommand;
+extern const Command kFrequencyTestCommand;
+extern const Command kVariatesCommand;
+extern const Command kSparesCommand;
+// The system-reliability commands.
+extern const Command kKOutOfNCommand;
+extern const Command kNonRepairableCommand;
+extern const Command kRepairableCommand;
 
 // The distribution demonstrations' summaries.
 extern const Command kDistExponentialCommand;

@@ -219,6 +219,10 @@ void mergeDuplicates(ReliabilityDataSet& data) {
 }
 
 void orderTies(ReliabilityDataSet& data) {
+    orderTies(data, data.sortDirection);
+}
+
+void orderTies(ReliabilityDataSet& data, SortDirection tieOrder) {
     const auto r = data.records();
     const int n = data.size();
     std::vector<TieClass> cls;
@@ -238,7 +242,7 @@ void orderTies(ReliabilityDataSet& data) {
             }
             // The procedure starts at every record of the run and reworks the rest of it.
             for (int start = first; start < last; ++start) {
-                orderTail(r, cls, first, start, last, data.sortDirection, data.tieRule);
+                orderTail(r, cls, first, start, last, tieOrder, data.tieRule);
             }
         }
         first = last + 1;
@@ -307,7 +311,7 @@ DataStatus checkCounts(const ReliabilityDataSet& data) {
     return DataStatus::Ok;
 }
 
-PreparedData prepareForRanking(ReliabilityDataSet& data) {
+PreparedData prepareForRanking(ReliabilityDataSet& data, std::optional<SortDirection> tieOrder) {
     PreparedData result;
     result.status = checkCounts(data);
     if (result.status != DataStatus::Ok) {
@@ -319,7 +323,7 @@ PreparedData prepareForRanking(ReliabilityDataSet& data) {
         data.dataForm == DataForm::CensoredWithCounts || data.dataForm == DataForm::Interval;
     if (counted) {
         mergeDuplicates(data);
-        orderTies(data);
+        orderTies(data, tieOrder.value_or(data.sortDirection));
     }
     result.rankingMethod = chooseRankingMethod(data);
     if (data.dataForm == DataForm::CensoredWithCounts) {

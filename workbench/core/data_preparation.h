@@ -3,6 +3,8 @@
 // totals, sorting, merging of duplicate records, ordering of ties, expansion of counted
 // failures and the choice of the ranking method. Indices are record numbers (1..size()).
 
+#include <optional>
+
 #include "workbench/core/data_status.h"
 #include "workbench/core/reliability_data_set.h"
 
@@ -35,6 +37,9 @@ void mergeDuplicates(ReliabilityDataSet& data);
 // at every record of a run and reworks the run's tail each time; its exact result (including
 // the order of counts among equal marks) is what the analyses rank. Run after mergeDuplicates.
 void orderTies(ReliabilityDataSet& data);
+// The same with the censor-mark records sent to the end of their runs (Ascending) or to the
+// front (Descending) whatever the data set's own sort direction.
+void orderTies(ReliabilityDataSet& data, SortDirection tieOrder);
 
 // Writes every failure record with a count above 1 out as that many records of count 1, in
 // place and in order; censored records keep their count. InvalidCount (nothing changes) when a
@@ -57,7 +62,10 @@ struct PreparedData {
 // The order of preparation of every ranking analysis: checkCounts, computeTotals,
 // sortByTime(size()), for forms 3 and 4 mergeDuplicates and orderTies, chooseRankingMethod, and
 // for form 3 computeTotals and expandCountedFailures. A failed count check changes nothing; a
-// failed expansion leaves the records sorted and merged but not expanded.
-PreparedData prepareForRanking(ReliabilityDataSet& data);
+// failed expansion leaves the records sorted and merged but not expanded. tieOrder: the order of
+// the censor-mark records inside runs of equal times, when it differs from the data set's sort
+// direction (the paper of minima sorts ascending but puts them in front).
+PreparedData prepareForRanking(ReliabilityDataSet& data,
+                               std::optional<SortDirection> tieOrder = std::nullopt);
 
 }  // namespace zavi

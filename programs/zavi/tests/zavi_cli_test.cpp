@@ -17,48 +17,23 @@
 #include <fstream>
 #include <string>
 
+#include "plotting/core/extreme_value_paper.h"
+#include "plotting/core/normal_paper.h"
 #include "plotting/core/weibull_analysis.h"
 #include "plotting/core/weibull_paper.h"
+#include "programs/zavi/tests/zavi_run.h"
 #include "workbench/core/dat_file.h"
 
 namespace zavi {
 namespace {
 
-struct ZaviRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using zavi_testing::parseJson;
+using zavi_testing::readText;
+using zavi_testing::runZavi;
+using zavi_testing::ZaviRun;
 
 std::string fixture(const char* name) {
     return std::string(ZAVI_FIXTURES) + "/" + name;
-}
-
-std::string readText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Runs zavi with the arguments (each quoted for the shell), standard input from a file if any.
-ZaviRun runZavi(const std::vector<std::string>& args, const std::string& input = {}) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("zavi-cli-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::string command = std::string("'") + ZAVI_BINARY + "'";
-    for (const std::string& arg : args) {
-        command += " '" + arg + "'";
-    }
-    const auto inPath = folder / "stdin";
-    std::ofstream(inPath, std::ios::binary) << input;
-    command += " < '" + inPath.string() + "' > '" + (folder / "out").string() + "' 2> '" +
-               (folder / "err").string() + "'";
-    const int status = std::system(command.c_str());
-    ZaviRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = readText(folder / "out");
-    run.err = readText(folder / "err");
-    std::filesystem::remove_all(folder);
-    return run;
 }
 
 // The core's analysis of a fixture, as the tool must compute it.
@@ -78,14 +53,6 @@ CoreAnalysis coreAnalysis(const char* name, AnalysisSettings settings) {
     data.assign(file.file.records);
     const PaperAnalysis analysis = analyzeWeibull(data, settings, {});
     return {analysis.error, analysis.ranked, weibullParameters(analysis.parameters)};
-}
-
-QJsonObject parseJson(const std::string& text) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n"
-                                                     << text;
-    return document.object();
 }
 
 TEST(ZaviWeibull, JsonEqualsTheCoreOnCompleteData) {
@@ -394,6 +361,127 @@ TEST(ZaviJson, BytesThatAreNotUtf8BecomeReplacementCharacters) {
         << json["source"].toString().toStdString();
 }
 
+TEST(ZaviPapers, EveryPaperEqualsTheCoreInEveryFormat) {
+    struct Case {
+        const char* command;
+        const PaperDescription& (*paper)();
+        bool minima;
+    };
+    for (const Case& c :
+         {Case{"normal", normalPaper, false}, Case{"lognormal", lognormalPaper, false},
+          Case{"extreme", extremeValuePaper, false}, Case{"extreme", extremeValuePaper, true}}) {
+        SCOPED_TRACE(std::string(c.command) + (c.minima ? " --minima" : ""));
+        std::vector<std::string> args = {c.command, fixture("complete.DAT"), "--format", "json"};
+        if (c.minima) {
+            args.push_back("--minima");
+        }
+        const ZaviRun json = runZavi(args);
+        ASSERT_EQ(json.exitCode, 0) << json.err;
+        const QJsonObject object = parseJson(json.out);
+
+        // The core on the same file, with the program's defaults.
+        AnalysisSettings settings = c.paper().defaults;
+        settings.choice = c.minima ? 2 : 1;
+        const DatReadResult file = readDatFile(fixture("complete.DAT"));
+        settings.dataForm = file.file.header.dataForm;
+        settings.confidence = 0;
+        ReliabilityDataSet data(c.paper().dsizeLimit);
+        applyToDataSet(settings, data);
+        data.assign(file.file.records);
+        const PaperDescription& paper = paperFor(c.paper(), settings);
+        const PaperAnalysis analysis = paper.analyze(data, settings, {});
+        ASSERT_EQ(analysis.error, AnalysisError::None);
+        for (const PanelValue& v : paper.panelValues(analysis.parameters)) {
+            EXPECT_DOUBLE_EQ(object[QString::fromUtf8(v.name)].toDouble(), v.value) << v.name;
+        }
+        EXPECT_EQ(object["points"].toArray().size(), 6);
+
+        args[3] = "text";
+        const ZaviRun text = runZavi(args);
+        ASSERT_EQ(text.exitCode, 0) << text.err;
+        EXPECT_NE(text.out.find("\nr "), std::string::npos) << text.out;
+        args[3] = "csv";
+        const ZaviRun csv = runZavi(args);
+        ASSERT_EQ(csv.exitCode, 0) << csv.err;
+        EXPECT_NE(csv.out.find("\nr,"), std::string::npos) << csv.out;
+    }
+    // The median ranks of a complete sample are symmetric about 50 %, so the normal paper's mu
+    // is the mean time: (16 + 34 + 53 + 75 + 93 + 120) / 6 = 65.1667.
+    const ZaviRun normal = runZavi({"normal", fixture("complete.DAT"), "--format", "json"});
+    EXPECT_NEAR(parseJson(normal.out)["mu"].toDouble(), 65.1667, 1e-3);
+    // Minima: alpha comes out negative, the result (as the panel) gives |alpha|.
+    const ZaviRun minima =
+        runZavi({"extreme", fixture("complete.DAT"), "--minima", "--format", "json"});
+    const QJsonObject object = parseJson(minima.out);
+    EXPECT_GT(object["alpha"].toDouble(), 0.0);
+    EXPECT_EQ(object["distribution"].toString(), QString::fromUtf8("最小値分布"));
+}
+
+TEST(ZaviPapers, RefuseBadOptionsAndBadData) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+        int exitCode;
+        const char* message;
+    };
+    const std::string equalTimes = "20\t1\tx\r\n20\t1\tx\r\n20\t1\tx\r\n";
+    const Case cases[] = {
+        {"lognormal xmin 0",
+         {"lognormal", fixture("complete.DAT"), "--xmin", "0"},
+         "",
+         2,
+         "Ｘ軸の最小値には正の数を指定してください"},
+        {"normal xmax not above xmin",
+         {"normal", fixture("complete.DAT"), "--xmin", "100"},
+         "",
+         2,
+         "Ｘ軸の最大値には最小値より大きい数を指定してください"},
+        {"no location on the normal paper",
+         {"normal", fixture("complete.DAT"), "--gamma", "auto"},
+         "",
+         2,
+         "--gamma"},
+        {"dsize beyond the lognormal program's",
+         {"lognormal", fixture("complete.DAT"), "--dsize", "5000"},
+         "",
+         2,
+         "--dsize"},
+        {"equal times", {"extreme", "-"}, equalTimes, 1, "入力データが不正です。"},
+        {"missing file", {"normal", fixture("nothing.DAT")}, "", 1, "ファイルがありません"},
+        {"render without out", {"render", "lognormal", fixture("complete.DAT")}, "", 2, "--out"},
+        {"render equal times",
+         {"render", "normal", "-", "--out", "/tmp/never.png"},
+         equalTimes,
+         1,
+         "入力データが不正です。"},
+    };
+    for (const Case& c : cases) {
+        const ZaviRun run = runZavi(c.args, c.input);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_TRUE(run.out.empty()) << c.name;
+    }
+}
+
+TEST(ZaviRender, EveryPaperWritesItsChart) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zavi-papers-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (const char* paper : {"normal", "lognormal", "extreme"}) {
+        const std::string svg = (folder / (std::string(paper) + ".svg")).string();
+        const ZaviRun run = runZavi({"render", paper, fixture("censored.DAT"), "--out", svg});
+        ASSERT_EQ(run.exitCode, 0) << paper << ": " << run.err;
+        EXPECT_NE(readText(svg).find("<svg"), std::string::npos) << paper;
+    }
+    const std::string minima = (folder / "minima.png").string();
+    const ZaviRun run =
+        runZavi({"render", "extreme", fixture("censored.DAT"), "--minima", "--out", minima});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(readText(minima).substr(1, 3), "PNG");
+    std::filesystem::remove_all(folder);
+}
+
 // Batch use: standard error holds the tool's own messages only, also where Qt would warn (no
 // runtime folder in the environment).
 TEST(ZaviRender, WritesPngSvgAndPdfOfTheAskedSize) {
@@ -547,8 +635,10 @@ TEST(ZaviCalculators, PercentPointAndMedianRanks) {
 TEST(ZaviHelp, DescribesEveryCommandAndOption) {
     ZaviRun run = runZavi({"--help"});
     ASSERT_EQ(run.exitCode, 0);
-    for (const char* command : {"weibull FILE", "render weibull FILE", "percent weibull",
-                                "median-ranks N", "oc variables", "oc attributes", "ltfr"}) {
+    for (const char* command :
+         {"weibull FILE", "render weibull FILE", "normal FILE", "render lognormal FILE",
+          "extreme FILE", "percent weibull", "median-ranks N", "oc variables", "oc attributes",
+          "ltfr"}) {
         EXPECT_NE(run.out.find(command), std::string::npos) << command;
     }
     run = runZavi({"weibull", "--help"});
@@ -625,7 +715,7 @@ TEST(ZaviTestDesign, RefusalsGiveTheWindowsMessagesAndExitCodes) {
         {{"oc", "variables", "--n", "10", "--alpha", ".0001", "--beta", ".0001", "--lambda", ".01"},
          1,
          "処理中止(C > 100)"},
-        {{"oc", "attributes", "--n", "10", "--beta", ".1"}, 2, "--lambda needs a number"},
+        {{"oc", "attributes", "--n", "10", "--beta", ".1"}, 2, "--lambda needs a finite number"},
         {{"oc", "attributes", "--n", "10", "--beta", ".1", "--lambda", ".01", "--replacement",
           "maybe"},
          2,
@@ -641,6 +731,87 @@ TEST(ZaviTestDesign, RefusalsGiveTheWindowsMessagesAndExitCodes) {
         const ZaviRun run = runZavi(k.args);
         EXPECT_EQ(run.exitCode, k.exitCode) << k.message;
         EXPECT_NE(run.err.find(k.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+}
+
+// The generators' states and the frequency test of seed 1, N = 1000, K = 10, as a Python
+// evaluation of the same double recurrence gives them (see the simulation core's tests).
+TEST(ZaviSimulation, GeneratorSequencesAndFrequencyTest) {
+    ZaviRun run = runZavi({"rng", "zvrnd", "--seed", "1", "--count", "3", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonArray numbers = parseJson(run.out)["numbers"].toArray();
+    ASSERT_EQ(numbers.size(), 3);
+    EXPECT_EQ(numbers[1]["state"].toDouble(), 2132447600.0);
+    EXPECT_EQ(numbers[2]["state"].toDouble(), 1017437568.0);
+    EXPECT_FLOAT_EQ(float(numbers[0]["u"].toDouble()), 0.14629181f);
+    run = runZavi({"rng", "model-a", "--seed", "1", "--count", "2", "--format", "csv"});
+    // Model A's second state 2200365769 and number 2200365769 / 2^32 rounded to single.
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("2,0.5123125910758972,2200365769"), std::string::npos) << run.out;
+
+    run = runZavi({"freqtest", "--seed", "1", "--n", "1000", "--k", "10", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject test = parseJson(run.out);
+    EXPECT_NEAR(test["chiSquare"].toDouble(), 14.36, 1e-9);
+    EXPECT_EQ(test["maxCount"].toInt(), 125);
+    EXPECT_EQ(test["counts"].toArray()[4].toObject()["count"].toInt(), 125);
+    EXPECT_EQ(test["verdict"].toString(), QString::fromUtf8("危険率５％で一様分布とみなされる"));
+    run = runZavi({"freqtest", "--seed", "1", "--n", "99999", "--k", "10"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("chi-square     68.22"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("危険率５％で一様分布とはいえない"), std::string::npos);
+    run = runZavi({"freqtest", "--seed", "1", "--n", "1000", "--k", "10", "--format", "csv"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("chiSquare,14.36"), std::string::npos) << run.out;
+}
+
+TEST(ZaviSimulation, SparesAndVariates) {
+    ZaviRun run = runZavi({"spares", "--hours", "1000", "--parts", "1", "--fit", "1e6",
+                           "--stockout", "5", "--trials", "1000", "--seed", "12345", "--format",
+                           "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject spares = parseJson(run.out);
+    EXPECT_EQ(spares["spares"].toInt(), 3);
+    EXPECT_EQ(spares["distribution"].toArray()[0].toObject()["trials"].toInt(), 348);
+
+    run = runZavi({"variates", "--kind", "14", "--p1", "3", "--trials", "2000", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject variates = parseJson(run.out);
+    EXPECT_EQ(variates["values"].toArray().size(), 2000);
+    // P(X = 3) of Poisson(3) is 0.2240 (27 e^-3 / 6); the share of 2000 values is within 0.03.
+    const QJsonObject three = variates["classes"].toArray()[3].toObject();
+    EXPECT_NEAR(three["theory"].toDouble(), 0.224042, 1e-6);
+    EXPECT_NEAR(three["frequency"].toDouble(), 0.224, 0.03);
+}
+
+TEST(ZaviSimulation, RefusalsGiveTheWindowsMessages) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"freqtest", "--seed", "1E20", "--n", "1000", "--k", "10"}, 1, "10文字以上は指定できません。"},
+        {{"freqtest", "--seed", "1", "--n", "49", "--k", "5"}, 1, "個数が少なすぎます。"},
+        {{"freqtest", "--seed", "1", "--n", "100", "--k", "21"}, 1, "区間の数が適切でない。"},
+        {{"freqtest", "--seed", "1", "--n", "1000"}, 2, "--k is required"},
+        {{"rng", "zvrnd", "--seed", "0"}, 1, "0以下の値は指定できません。"},
+        {{"rng", "other", "--seed", "1"}, 2, "unknown generator"},
+        {{"spares", "--hours", "1", "--parts", "1", "--fit", "1", "--stockout", "5", "--trials",
+          "40000", "--seed", "1"},
+         1, "32767より大きな数は指定できません"},
+        {{"spares", "--hours", "0", "--parts", "1", "--fit", "1", "--stockout", "5", "--trials",
+          "10", "--seed", "1"},
+         1, "０以下の値は指定できません"},
+        {{"variates", "--kind", "11", "--p1", "5", "--p2", "1", "--trials", "100"}, 1,
+         "μ＋４σ＜９であること。"},
+        {{"variates", "--kind", "16", "--trials", "100"}, 2, "--kind takes a whole number"},
+    };
+    for (const Case& c : cases) {
+        const ZaviRun run = runZavi(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0] << " " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty()) << run.out;
     }
 }

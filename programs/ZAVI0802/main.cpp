@@ -1,0 +1,16 @@
+// ZAVI0802: the normal probability plot. The settings screen, the data editor and the chart
+// window follow one another until "終了" (or closing the settings screen) ends the program.
+#include <QApplication>
+
+#include "common/ui/program_context.h"
+#include "plotting/core/normal_paper.h"
+#include "plotting/ui/probability_plot_program.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    zavi::ProgramContext context("ZAVI0802");
+    context.quitApplicationWhenEnded();
+    zavi::ProbabilityPlotProgram program(context, zavi::normalPaper());
+    program.start();
+    return app.exec();
+}

@@ -1,0 +1,470 @@
+// The probability-plot commands: the analysis of a paper program (ZAVI0801 to ZAVI0804) as
+// text, JSON or CSV, and its charts as files. One command table per paper, the same run
+// functions over the paper's description.
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "common/core/number_text.h"
+#include "plotting/core/analysis_settings.h"
+#include "plotting/core/extreme_value_paper.h"
+#include "plotting/core/normal_paper.h"
+#include "plotting/core/paper_axes.h"
+#include "plotting/core/paper_chart.h"
+#include "plotting/core/weibull_analysis.h"
+#include "plotting/core/weibull_paper.h"
+#include "programs/zavi/chart_output.h"
+#include "programs/zavi/commands.h"
+#include "programs/zavi/data_input.h"
+#include "programs/zavi/option_values.h"
+
+namespace zavi::cli {
+
+namespace {
+
+// ---- Options --------------------------------------------------------------------------------
+
+// The settings screen's controls, shared by the analysis and its charts.
+constexpr auto kDataOptions = std::to_array<OptionSpec>({
+    {"form", "1..4", "data form (default: a DAT file's own; 3 for CSV and standard input)"},
+    {"censor-mark", "TEXT", "censor mark (default o)"},
+    {"tie", "pessimistic|optimistic", "tie rule (default pessimistic)"},
+    {"weighted", "", "weighted least squares"},
+});
+constexpr auto kAxisOptions = std::to_array<OptionSpec>({
+    {"yrange", "1..5", "probability axis range (default 4: 0.1% .. 99.9%)"},
+    {"unit", "TEXT", "time unit (default hr)"},
+    {"confidence", "PERCENT", "confidence level of the limits and band (default: none)"},
+});
+
+constexpr auto kWeibullAnalysisOptions = joinOptions(
+    kDataOptions,
+    std::to_array<OptionSpec>({
+        {"gamma", "auto|VALUE", "location parameter: searched, or fixed (default 0)"},
+        {"xmin", "VALUE", "time axis minimum (default 0.1)"},
+        {"xmax", "VALUE", "time axis maximum (default 500)"},
+    }),
+    kAxisOptions,
+    std::to_array<OptionSpec>({
+        {"title", "TEXT", "title (default: the file's, or ＺＡＶＩ．０８０１)"},
+        {"dsize", "999..7000", "record capacity, as the programs' Dsize (default 7000)"},
+    }));
+
+// The papers without a location parameter: their axis defaults are the programs'.
+constexpr auto kLinearAxisRange = std::to_array<OptionSpec>({
+    {"xmin", "VALUE", "time axis minimum (default 0)"},
+    {"xmax", "VALUE", "time axis maximum (default 100)"},
+});
+constexpr auto kTitleOption = std::to_array<OptionSpec>({
+    {"title", "TEXT", "title (default: the file's, or the program's)"},
+});
+constexpr auto kDsize7000 = std::to_array<OptionSpec>({
+    {"dsize", "999..7000", "record capacity, as the program's Dsize (default 7000)"},
+});
+constexpr auto kDsize3000 = std::to_array<OptionSpec>({
+    {"dsize", "999..3000", "record capacity, as the program's Dsize (default 3000)"},
+});
+
+constexpr auto kNormalAnalysisOptions =
+    joinOptions(kDataOptions, kLinearAxisRange, kAxisOptions, kTitleOption, kDsize7000);
+constexpr auto kLognormalAnalysisOptions =
+    joinOptions(kDataOptions,
+                std::to_array<OptionSpec>({
+                    {"xmin", "VALUE", "time axis minimum, above 0 (default 0.1)"},
+                    {"xmax", "VALUE", "time axis maximum (default 100)"},
+                }),
+                kAxisOptions, kTitleOption, kDsize3000);
+constexpr auto kExtremeValueAnalysisOptions =
+    joinOptions(kDataOptions, kLinearAxisRange, kAxisOptions, kTitleOption, kDsize3000,
+                std::to_array<OptionSpec>({
+                    {"minima", "", "the distribution of minima (default: of maxima)"},
+                }));
+
+// The chart file's options.
+constexpr auto kChartFileOptions = std::to_array<OptionSpec>({
+    {"out", "FILE", "chart file: .png, .svg or .pdf (required)"},
+});
+constexpr auto kChartSizeOptions = std::to_array<OptionSpec>({
+    {"size", "WxH", "picture size in pixels (default 1280x960)"},
+    {"scale", "log|linear", "time scale of the data chart (default log)"},
+});
+constexpr auto kWeibullChartOptions = joinOptions(
+    kChartFileOptions,
+    std::to_array<OptionSpec>({
+        {"chart", "paper|data", "the Weibull paper or the reliability data chart (default paper)"},
+    }),
+    kChartSizeOptions,
+    std::to_array<OptionSpec>({
+        {"label", "0..2", "result panel: 0 hidden, 1 top left, 2 bottom right (default 1)"},
+    }));
+constexpr auto kPaperChartOptions = joinOptions(
+    kChartFileOptions,
+    std::to_array<OptionSpec>({
+        {"chart", "paper|data", "the paper or the reliability data chart (default paper)"},
+    }),
+    kChartSizeOptions);
+
+// ---- A paper's commands ---------------------------------------------------------------------
+
+struct AnalysisInput;
+
+// What the commands of one paper program are made of.
+struct PaperCommand {
+    const PaperDescription& (*paper)();
+    std::string_view plotName;  // "Weibull plot of " + the source
+    // The parameter rows of the result, of the paper analysed.
+    void (*addParameters)(const PaperDescription& paper, const AnalysisInput& input,
+                          const PaperAnalysis& analysis, CommandResult& result);
+};
+
+struct AnalysisInput {
+    AnalysisSettings settings;
+    ReliabilityDataSet data;
+    std::string source;
+};
+
+// Reads the data and the settings as the paper's settings screen would take them; nullopt
+// after the messages and exit code of the failure in the result.
+std::optional<AnalysisInput> prepareInput(const PaperDescription& paper, const Arguments& args,
+                                          std::istream& standardInput, CommandResult& result) {
+    result.exitCode = kExitUsageError;  // a failure is the user's, unless the data cannot be read
+    if (args.positional.size() != 1) {
+        result.error("give one data file (a .DAT or .csv file, or - for standard input)");
+        return std::nullopt;
+    }
+    const auto capacity =
+        wholeNumberOption(args, "dsize", paper.dsizeLimit, kMinimumDsize, paper.dsizeLimit, result);
+    const auto formNumber = wholeNumberOption(args, "form", 0, 1, 4, result);
+    const auto yRange = wholeNumberOption(args, "yrange", 4, 1, 5, result);
+    const auto label = wholeNumberOption(args, "label", 1, 0, 2, result);
+    if (!capacity || !formNumber || !yRange || !label) {
+        return std::nullopt;
+    }
+    const auto tie = choiceOption(args, "tie", {"pessimistic", "optimistic"}, result);
+    const std::string gamma = args.value("gamma").value_or("0");
+    const bool gammaAutomatic = gammaTextMeansAutomatic(gamma) || gamma == "auto";
+    const bool numbers = checkNumberOption(args, "xmin", result) &
+                         checkNumberOption(args, "xmax", result) &
+                         (gammaAutomatic || checkNumberOption(args, "gamma", result));
+    const auto confidence = confidenceOption(args, 0, result);
+    if (!tie || !numbers || !confidence) {
+        return std::nullopt;
+    }
+
+    const std::string& source = args.positional.front();
+    std::optional<DataForm> form;
+    if (args.has("form")) {
+        form = dataFormFromNumber(*formNumber);
+    }
+    LoadedData loaded = loadData(source, form, *capacity, standardInput);
+    if (!loaded.ok) {
+        result.error(source + ": " + loaded.message);
+        result.exitCode = kExitDataError;
+        return std::nullopt;
+    }
+
+    AnalysisInput input{paper.defaults, ReliabilityDataSet(*capacity), source};
+    // The settings screen's controls as the user would fill them in.
+    SettingsForm screen = settingsForm(input.settings);
+    screen.title =
+        args.value("title").value_or(loaded.title.empty() ? input.settings.title : loaded.title);
+    screen.dataForm = std::to_string(static_cast<int>(loaded.form));
+    screen.xMin = args.value("xmin").value_or(screen.xMin);
+    screen.xMax = args.value("xmax").value_or(screen.xMax);
+    screen.unit = args.value("unit").value_or(screen.unit);
+    screen.yRangeIndex = *yRange - 1;
+    screen.labelPositionIndex = *label;
+    screen.gammaAutomatic = gammaAutomatic;
+    screen.gamma = gamma;
+    screen.firstChoice = !args.has("minima");
+    screen.pessimistic = *tie == "pessimistic";
+    screen.noWeighting = !args.has("weighted");
+    screen.confidence = args.value("confidence").value_or("0");
+    screen.censorMark = args.value("censor-mark").value_or(screen.censorMark);
+    const SettingsConfirmation confirmed =
+        confirmSettings(screen, input.settings, true, paper.screen, paper.timeAxis);
+    if (!confirmed.ok()) {
+        result.error(inputErrorText(confirmed.error));
+        return std::nullopt;
+    }
+
+    // As the program prepares its data set: its count width, the settings' form, mark and tie
+    // rule.
+    input.data.countWidth = paper.countWidth;
+    applyToDataSet(input.settings, input.data);
+    input.data.assign(std::move(loaded.records));
+    result.exitCode = kExitOk;
+    return input;
+}
+
+std::string methodName(RankingMethod method) {
+    return method == RankingMethod::MedianRank ? "median ranks" : "cumulative hazard";
+}
+
+struct PointLimits {
+    double lower = NAN;
+    double upper = NAN;
+};
+
+// The confidence limits of point k (0-based): L(k), and 1 - L(K - 1 - k) above it.
+PointLimits limitsOf(const PaperAnalysis& analysis, std::size_t k) {
+    if (!analysis.band || analysis.band->perPointLower.size() != analysis.ranked.points.size()) {
+        return {};
+    }
+    const auto& lower = analysis.band->perPointLower;
+    return {lower[k], 1.0 - lower[lower.size() - 1 - k]};
+}
+
+// The analysis as a result: the data and its ranking, the points with their limits, then the
+// parameters.
+void addAnalysis(const PaperCommand& command, const AnalysisInput& input,
+                 const PaperAnalysis& analysis, CommandResult& result) {
+    const RankedData& ranked = analysis.ranked;
+    const std::string method(1, static_cast<char>(ranked.method));
+    result.value("source", Cell::text(input.source))
+        .line(std::string(command.plotName))
+        .only(kText | kJson);
+    result.value("title", Cell::text(input.settings.title)).line("title: ").only(kText | kJson);
+    result.value("dataForm", Cell::number(static_cast<int>(input.settings.dataForm)))
+        .linePart("data form ")
+        .only(kText | kJson);
+    // The CSV rows give the ranking method first.
+    result.value("rankingMethod", Cell::text(method)).only(kCsv);
+    result.value("records", Cell::number(ranked.recordCount)).linePart(", ", " records");
+    result.value("n", Cell::number(ranked.totals.totalCount)).linePart(", n = ");
+    result.value("failures", Cell::number(ranked.totals.failureCount)).line(", failures = ");
+    const std::string methodText = methodName(ranked.method) + " (" + method + ")";
+    result.value("rankingMethod", Cell::text(method, methodText))
+        .line("ranking: ")
+        .only(kText | kJson);
+
+    // The limits' columns are always in the CSV table, empty without a band.
+    const bool band = analysis.band.has_value();
+    const FormSet limitForms = band ? kAllForms : kCsv;
+    Table points{"points",
+                 {{"k", "k", 6, kText | kCsv},
+                  {"time", "time", 14},
+                  {"F", "F[%]", 12},
+                  {"lower", "lower[%]", 12, limitForms},
+                  {"upper", "upper[%]", 12, limitForms}},
+                 {}};
+    for (std::size_t k = 0; k < ranked.points.size(); ++k) {
+        const PlotPoint& point = ranked.points[k];
+        const PointLimits limits = limitsOf(analysis, k);
+        points.rows.push_back({Cell::number(k + 1), Cell::number(point.time),
+                               Cell::number(point.F, percentText(point.F)),
+                               Cell::number(limits.lower, percentText(limits.lower)),
+                               Cell::number(limits.upper, percentText(limits.upper))});
+    }
+    result.add(std::move(points));
+
+    // A program with a choice of papers names the one analysed.
+    const PaperDescription& program = command.paper();
+    if (const ChoiceFrame* choice = program.screen.choice) {
+        const std::string_view option = choice->options[input.settings.choice == 2 ? 1 : 0];
+        result.value("distribution", Cell::text(std::string(option))).line("distribution: ");
+    }
+    command.addParameters(paperFor(program, input.settings), input, analysis, result);
+    result.value("unit", Cell::text(input.settings.unit)).only(kJson);
+    result.value("confidence", band ? Cell::number(input.settings.confidence) : Cell::none())
+        .line("confidence level = ", " %")
+        .only(band ? kAllForms : kJson | kCsv);
+}
+
+// The paper needs three records, as F9 does in the program.
+constexpr int kMinimumRecords = kMinimumPlotRecords;
+
+// " (record k: time t)" for the first record whose time is 0 or less, in the order read (a time
+// the papers cannot place); empty when every time is positive.
+std::string firstRecordWithoutLogarithm(const ReliabilityDataSet& data) {
+    for (int k = 1; k <= data.size(); ++k) {
+        if (!(data.record(k).time > 0.0F)) {
+            return " (record " + std::to_string(k) + ": time " +
+                   shortestNumber(data.record(k).time) + ")";
+        }
+    }
+    return {};
+}
+
+template <const PaperCommand& command>
+CommandResult runAnalysis(const Arguments& args, std::istream& standardInput) {
+    CommandResult result;
+    const PaperDescription& program = command.paper();
+    auto input = prepareInput(program, args, standardInput, result);
+    if (!input) {
+        return result;
+    }
+    if (input->data.size() < kMinimumRecords) {
+        return result.fail(kExitDataError, analysisErrorText(AnalysisError::InsufficientData));
+    }
+    // A logarithmic time axis cannot place a time of 0 or less: such a record is named.
+    const std::string badRecord = program.timeAxis == TimeAxisKind::Logarithmic
+                                      ? firstRecordWithoutLogarithm(input->data)
+                                      : std::string();
+    const PaperAnalysis analysis =
+        paperFor(program, input->settings).analyze(input->data, input->settings, {});
+    if (analysis.error != AnalysisError::None) {
+        std::string message(analysisErrorText(analysis.error));
+        if (analysis.error == AnalysisError::InvalidData) {
+            message += badRecord;
+        }
+        return result.fail(kExitDataError, message);
+    }
+    addAnalysis(command, *input, analysis, result);
+    return result;
+}
+
+// Writes the chart file; the result holds only messages.
+template <const PaperCommand& command>
+CommandResult runRender(const Arguments& args, std::istream& standardInput) {
+    CommandResult result;
+    const auto out = args.value("out");
+    if (!out || out->empty()) {
+        return result.fail(kExitUsageError, "render needs --out FILE (.png, .svg or .pdf)");
+    }
+    if (const std::string problem = chartPathProblem(*out); !problem.empty()) {
+        return result.fail(kExitUsageError, problem);
+    }
+    const auto size = pictureSizeOption(args, "size", {1280, 960}, result);
+    const auto chart = choiceOption(args, "chart", {"paper", "data"}, result);
+    if (!chart) {
+        return result.fail(kExitUsageError);
+    }
+    const auto scale = choiceOption(args, "scale", {"log", "linear"}, result);
+    if (!scale || !size) {
+        return result.fail(kExitUsageError);
+    }
+    auto input = prepareInput(command.paper(), args, standardInput, result);
+    if (!input) {
+        return result;
+    }
+    const ChartKind kind = *chart == "paper" ? ChartKind::ProbabilityPaper : ChartKind::DataChart;
+    if (kind == ChartKind::ProbabilityPaper && input->data.size() < kMinimumRecords) {
+        return result.fail(kExitDataError, analysisErrorText(AnalysisError::InsufficientData));
+    }
+    // The chart window's routine on the chart window's surface.
+    RecordedSurface& surface = chartSurface();
+    setChartScale(surface);
+    DrawInterpreter draw;
+    ChartState state;
+    openChartWindow(state, kind,
+                    *scale == "log" ? DataChartScale::Logarithmic : DataChartScale::Linear);
+    surface.clear();
+    const AnalysisError error = drawChart(surface, draw, paperFor(command.paper(), input->settings),
+                                          input->settings, input->data, state);
+    if (error != AnalysisError::None) {
+        return result.fail(kExitDataError, analysisErrorText(error));
+    }
+    if (const std::string failure = writeChart(surface, *out, size->width, size->height);
+        !failure.empty()) {
+        return result.fail(kExitDataError, failure);
+    }
+    return result;
+}
+
+// ---- The parameters of each paper -----------------------------------------------------------
+
+void addWeibullParameters(const PaperDescription&, const AnalysisInput& input,
+                          const PaperAnalysis& analysis, CommandResult& result) {
+    const WeibullParameters p = weibullParameters(analysis.parameters);
+    const std::string unit = " " + input.settings.unit;
+    const std::string searched =
+        input.settings.gammaMode == GammaMode::Automatic ? " (searched)" : "";
+    result.value("m", Cell::number(p.m)).line("m     = ");
+    result.value("eta", Cell::number(p.eta)).line("eta   = ", unit);
+    result.value("gamma", Cell::number(p.gamma)).line("gamma = ", unit + searched);
+    result.value("r", Cell::number(p.r)).line("r     = ");
+    // The windows show mu and sigma in single precision; the machine forms keep the double.
+    result.value("mu", Cell::number(p.mu, shortestNumber(static_cast<float>(p.mu))))
+        .line("mu    = ", unit);
+    result.value("sigma", Cell::number(p.sigma, shortestNumber(static_cast<float>(p.sigma))))
+        .line("sigma = ", unit);
+}
+
+// The values of the paper's parameter panel, under their names ("mu    = 52.15").
+void addPanelValues(const PaperDescription& paper, const AnalysisInput&,
+                    const PaperAnalysis& analysis, CommandResult& result) {
+    std::size_t width = 0;
+    const auto values = paper.panelValues(analysis.parameters);
+    for (const PanelValue& v : values) {
+        width = std::max(width, v.name.size());
+    }
+    for (const PanelValue& v : values) {
+        // The windows show single-precision parameters; the machine forms keep the double.
+        std::string label(v.name);
+        label.resize(width, ' ');
+        result
+            .value(std::string(v.name),
+                   Cell::number(v.value, shortestNumber(static_cast<float>(v.value))))
+            .line(label + " = ");
+    }
+}
+
+const PaperCommand kWeibullPaperCommand{weibullPaper, "Weibull plot of ", addWeibullParameters};
+const PaperCommand kNormalPaperCommand{normalPaper, "normal plot of ", addPanelValues};
+const PaperCommand kLognormalPaperCommand{lognormalPaper, "lognormal plot of ", addPanelValues};
+const PaperCommand kExtremeValuePaperCommand{extremeValuePaper, "extreme-value plot of ",
+                                             addPanelValues};
+
+constexpr auto kWeibullOptions = joinOptions(kWeibullAnalysisOptions, kFormatOptions);
+constexpr auto kWeibullRenderOptions = joinOptions(kWeibullAnalysisOptions, kWeibullChartOptions);
+constexpr auto kNormalOptions = joinOptions(kNormalAnalysisOptions, kFormatOptions);
+constexpr auto kNormalRenderOptions = joinOptions(kNormalAnalysisOptions, kPaperChartOptions);
+constexpr auto kLognormalOptions = joinOptions(kLognormalAnalysisOptions, kFormatOptions);
+constexpr auto kLognormalRenderOptions = joinOptions(kLognormalAnalysisOptions, kPaperChartOptions);
+constexpr auto kExtremeValueOptions = joinOptions(kExtremeValueAnalysisOptions, kFormatOptions);
+constexpr auto kExtremeValueRenderOptions =
+    joinOptions(kExtremeValueAnalysisOptions, kPaperChartOptions);
+
+}  // namespace
+
+const Command kWeibullCommand{
+    {"weibull"},
+    "FILE",
+    "Weibull probability plot analysis: plotting positions, m, η, γ, r, μ, σ (as ZAVI0801)",
+    kWeibullOptions,
+    runAnalysis<kWeibullPaperCommand>};
+const Command kRenderWeibullCommand{
+    {"render", "weibull"},
+    "FILE",
+    "the Weibull paper or the reliability data chart of ZAVI0801 as a PNG, SVG or PDF file",
+    kWeibullRenderOptions,
+    runRender<kWeibullPaperCommand>};
+const Command kNormalCommand{{"normal"},
+                             "FILE",
+                             "normal probability plot analysis: plotting positions, μ, σ, r (as "
+                             "ZAVI0802)",
+                             kNormalOptions,
+                             runAnalysis<kNormalPaperCommand>};
+const Command kRenderNormalCommand{
+    {"render", "normal"},
+    "FILE",
+    "the normal paper or the reliability data chart of ZAVI0802 as a PNG, SVG or PDF file",
+    kNormalRenderOptions,
+    runRender<kNormalPaperCommand>};
+const Command kLognormalCommand{{"lognormal"},
+                                "FILE",
+                                "lognormal probability plot analysis: plotting positions, μ, σ, "
+                                "median, mode, mean, variance, r (as ZAVI0803)",
+                                kLognormalOptions,
+                                runAnalysis<kLognormalPaperCommand>};
+const Command kRenderLognormalCommand{
+    {"render", "lognormal"},
+    "FILE",
+    "the lognormal paper or the reliability data chart of ZAVI0803 as a PNG, SVG or PDF file",
+    kLognormalRenderOptions,
+    runRender<kLognormalPaperCommand>};
+const Command kExtremeValueCommand{{"extreme"},
+                                   "FILE",
+                                   "extreme-value probability plot analysis of maxima or minima: "
+                                   "plotting positions, α, u, mean, variance, r (as ZAVI0804)",
+                                   kExtremeValueOptions,
+                                   runAnalysis<kExtremeValuePaperCommand>};
+const Command kRenderExtremeValueCommand{
+    {"render", "extreme"},
+    "FILE",
+    "the extreme-value paper or the reliability data chart of ZAVI0804 as a PNG, SVG or PDF file",
+    kExtremeValueRenderOptions,
+    runRender<kExtremeValuePaperCommand>};
+
+}  // namespace zavi::cli

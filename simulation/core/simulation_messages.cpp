@@ -1,0 +1,60 @@
+#include "simulation/core/simulation_messages.h"
+
+namespace zavi {
+
+std::string_view simulationMessage(SimulationStatus status) {
+    switch (status) {
+        case SimulationStatus::Ok:
+        case SimulationStatus::UniformBoundsOrder:
+            return {};
+        case SimulationStatus::SeedTooLong:
+            return "10文字以上は指定できません。";
+        case SimulationStatus::SeedNotPositive:
+            return "0以下の値は指定できません。";
+        case SimulationStatus::TooFewNumbers:
+            return "個数が少なすぎます。";
+        case SimulationStatus::TooManyNumbers:
+            return "99999より多い数は指定できません。";
+        case SimulationStatus::UnsuitableClasses:
+            return "区間の数が適切でない。";
+        case SimulationStatus::GeneratorVersion:
+            return "バージョンが違います";
+        case SimulationStatus::RateRange:
+            return "指定できる値は0.01～1000です";
+        case SimulationStatus::WeibullShapeRange:
+            return "指定できる値は0.25以上です";
+        case SimulationStatus::WeibullScaleRange:
+            return "指定できる値は正の数で、20以下です";
+        case SimulationStatus::WeibullLocationRange:
+            return "指定できる値は-10以上、10以下です";
+        case SimulationStatus::ExtremeRateRange:
+            return "指定できる値は0.01以上です";
+        case SimulationStatus::ExtremeLocationRange:
+            return "指定できる値は-100～100です";
+        case SimulationStatus::GammaShapeRange:
+            return "指定できる値は1～20です";
+        case SimulationStatus::SigmaNotPositive:
+            return "指定できる値は正の数です";
+        case SimulationStatus::LognormalTooWide:
+            return "μ＋４σ＜９であること。";
+        case SimulationStatus::BinomialCountRange:
+            return "指定できる値は正の数で、30以下です";
+        case SimulationStatus::ProbabilityRange:
+            return "指定できる値は0～1です";
+        case SimulationStatus::PoissonMeanRange:
+            return "指定できる値は正の数で、20以下です";
+        case SimulationStatus::TrialCountRange:
+            return "５０回～２０００回を指定してください";
+        case SimulationStatus::NotPositive:
+            return "０以下の値は指定できません";
+        case SimulationStatus::StockoutRange:
+            return "０以下の値、１００以上の値は指定できません";
+        case SimulationStatus::Above16Bit:
+            return "32767より大きな数は指定できません";
+        case SimulationStatus::Above32Bit:
+            return "2147483647より大きな数は指定できません";
+    }
+    return {};
+}
+
+}  // namespace zavi

@@ -1,0 +1,43 @@
+#pragma once
+// The statuses of the simulation programs that show a message, and the one table of their
+// texts: the windows and the command-line tool print the same words.
+
+#include <string_view>
+
+namespace zavi {
+
+enum class SimulationStatus {
+    Ok,
+    // The frequency test.
+    SeedTooLong,  // "10文字以上は指定できません。": over 10 characters, or above 9999999999
+    SeedNotPositive,    // "0以下の値は指定できません。"
+    TooFewNumbers,      // "個数が少なすぎます。": N < 50
+    TooManyNumbers,     // "99999より多い数は指定できません。"
+    UnsuitableClasses,  // "区間の数が適切でない。": K <= 4 or K > N / 5
+    GeneratorVersion,   // "バージョンが違います"
+    // The generation demonstration.
+    RateRange,             // "指定できる値は0.01～1000です"
+    WeibullShapeRange,     // "指定できる値は0.25以上です"
+    WeibullScaleRange,     // "指定できる値は正の数で、20以下です"
+    WeibullLocationRange,  // "指定できる値は-10以上、10以下です"
+    ExtremeRateRange,      // "指定できる値は0.01以上です"
+    ExtremeLocationRange,  // "指定できる値は-100～100です"
+    GammaShapeRange,       // "指定できる値は1～20です"
+    SigmaNotPositive,      // "指定できる値は正の数です"
+    LognormalTooWide,      // "μ＋４σ＜９であること。"
+    BinomialCountRange,    // "指定できる値は正の数で、30以下です"
+    ProbabilityRange,      // "指定できる値は0～1です"
+    PoissonMeanRange,      // "指定できる値は正の数で、20以下です"
+    TrialCountRange,       // "５０回～２０００回を指定してください"
+    UniformBoundsOrder,    // no message: the bound boxes are emptied
+    // The spare-parts simulation.
+    NotPositive,    // "０以下の値は指定できません"
+    StockoutRange,  // "０以下の値、１００以上の値は指定できません"
+    Above16Bit,     // "32767より大きな数は指定できません"
+    Above32Bit,     // "2147483647より大きな数は指定できません"
+};
+
+// The message of a status; empty for Ok and for the statuses that show none.
+std::string_view simulationMessage(SimulationStatus status);
+
+}  // namespace zavi
