@@ -8,6 +8,7 @@
 
 #include "common/core/recorded_surface.h"
 #include "demos/core/demo_frame.h"
+#include "demos/tests/typed_state.h"
 
 namespace zavi {
 namespace {
@@ -25,14 +26,7 @@ Chart build(const DemoDescription& d, std::initializer_list<std::vector<std::str
     static FixedPitchMetrics metrics;
     RecordedSurface target(624, 372, metrics);
     target.setTwipScale();
-    DemoState state(d);
-    std::size_t r = 0;
-    for (const auto& row : rows) {
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            state.texts[r][c] = row[c];
-        }
-        ++r;
-    }
+    DemoState state = testing_support::typedState(d, rows);
     EXPECT_EQ(state.confirm().status, DemoStatus::Ok);
     Chart chart;
     chart.status =

@@ -9,22 +9,12 @@
 
 #include "common/core/special_functions.h"
 #include "demos/core/demo_frame.h"
+#include "demos/tests/typed_state.h"
 
 namespace zavi {
 namespace {
 
-// A state with the rows typed, each row's texts by column.
-DemoState typed(const DemoDescription& d, std::initializer_list<std::vector<std::string>> rows) {
-    DemoState state(d);
-    std::size_t r = 0;
-    for (const auto& row : rows) {
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            state.texts[r][c] = row[c];
-        }
-        ++r;
-    }
-    return state;
-}
+constexpr auto typed = testing_support::typedState;
 
 TEST(DemoState, CountsTheSetsBeforeTheFirstEmptyBoxOfEachRequiredColumn) {
     // Sets 1, 2 and 4 with 3 empty: set 4 stays typed but is ignored.

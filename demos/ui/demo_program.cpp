@@ -31,16 +31,6 @@ MenuLayout layoutOf(const DemoDescription& d) {
     return {static_cast<int>(d.chartAxes.size())};
 }
 
-QFrame* panel(QWidget* parent, const char* name, const QRect& place, const QColor& fill) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(place);
-    frame->setStyleSheet(
-        QStringLiteral("QFrame#%1 { background-color: %2; border: 1px solid #0000ff; }")
-            .arg(QString::fromLatin1(name), fill.name()));
-    return frame;
-}
-
 }  // namespace
 
 DemoMenuScreen::DemoMenuScreen(DemoProgram& program) : program_(program) {
@@ -50,8 +40,8 @@ DemoMenuScreen::DemoMenuScreen(DemoProgram& program) : program_(program) {
     auto* area = new QWidget(this);
     area->setFixedSize(632, 380);
     setCentralWidget(area);
-    panel(area, "Shape1", QRect(48, 40, 543, 320), QColor(0, 255, 0));
-    panel(area, "Shape2", QRect(48, 88, 543, 232), QColor(0, 255, 255));
+    placedPanel(area, "Shape1", QRect(48, 40, 543, 320), QColor(0, 255, 0));
+    placedPanel(area, "Shape2", QRect(48, 88, 543, 232), QColor(0, 255, 255));
 
     auto* title = placedLabel(area, "Label0", toQString(d.menuTitle), QRect(96, 50, 448, 28),
                               Qt::AlignCenter);

@@ -55,16 +55,6 @@ QColor setColor(int k) {
                   static_cast<int>((c >> 16) & 0xFF));
 }
 
-QFrame* panel(QWidget* parent, const char* name, const QRect& place, const QColor& fill) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(place);
-    frame->setStyleSheet(
-        QStringLiteral("QFrame#%1 { background-color: %2; border: 1px solid #0000ff; }")
-            .arg(QString::fromLatin1(name), fill.name()));
-    return frame;
-}
-
 QLabel* text(QWidget* parent, const char* name, std::string_view utf8, const QRect& place,
              double points = 10.5, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     QLabel* label = placedLabel(parent, name, toQString(utf8), place, alignment);
@@ -106,8 +96,8 @@ DemoEntryWindow::DemoEntryWindow(DemoProgram& program) : DemoSubWindow(program) 
     auto* area = new QWidget(this);
     area->setFixedSize(632, 400);
     setCentralWidget(area);
-    panel(area, "Shape1", QRect(16, 20, 600, 372), QColor(0, 255, 0));
-    panel(area, "Shape2", QRect(32, 112, 568, 168), QColor(0, 255, 255));
+    placedPanel(area, "Shape1", QRect(16, 20, 600, 372), QColor(0, 255, 0));
+    placedPanel(area, "Shape2", QRect(32, 112, 568, 168), QColor(0, 255, 255));
 
     text(area, "lblHeading", d.heading, QRect(16, 22, 600, 26), 15.75, Qt::AlignCenter);
     QLabel* code = text(area, "lblCode", program.context().code().toStdString(),
@@ -359,7 +349,7 @@ DemoSummaryWindow::DemoSummaryWindow(DemoProgram& program) : DemoSubWindow(progr
     auto* area = new QWidget(this);
     area->setFixedSize(632, 400);
     setCentralWidget(area);
-    panel(area, "Shape1", QRect(8, 8, 616, 384), QColor(0, 255, 0));
+    placedPanel(area, "Shape1", QRect(8, 8, 616, 384), QColor(0, 255, 0));
 
     text(area, "lblTitle", std::string(d.name) + "の要約値の表示", QRect(16, 12, 600, 26), 14.25,
          Qt::AlignCenter);
