@@ -3,6 +3,7 @@
 #include "common/ui/japanese_fonts.h"
 
 #include <QFocusEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +106,16 @@ void setBackgroundColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
+}
+
+QFrame* placedPanel(QWidget* parent, const char* objectName, const QRect& place, const QColor& fill,
+                    const QColor& border) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(objectName));
+    frame->setGeometry(place);
+    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: %2; border: 1px solid %3; }")
+                             .arg(QString::fromLatin1(objectName), fill.name(), border.name()));
+    return frame;
 }
 
 }  // namespace zavi

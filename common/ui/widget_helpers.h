@@ -8,6 +8,7 @@
 #include <string_view>
 
 class QEvent;
+class QFrame;
 class QLineEdit;
 class QPushButton;
 
@@ -52,5 +53,10 @@ QLabel* placedLabel(QWidget* parent, const char* objectName, const QString& text
 void setTextColor(QWidget* widget, const QColor& color);
 // Fills the widget's background with the colour.
 void setBackgroundColor(QWidget* widget, const QColor& color);
+
+// A filled rectangle with a one-pixel border at a fixed place (the coloured panels of the menu
+// screens), named by its control name.
+QFrame* placedPanel(QWidget* parent, const char* objectName, const QRect& place, const QColor& fill,
+                    const QColor& border = QColor(0, 0, 255));
 
 }  // namespace zavi

@@ -18,6 +18,8 @@ std::span<const Command> allCommands() {
         kOcVariablesCommand, kOcAttributesCommand, kLtfrCommand,
         kRngCommand, kFrequencyTestCommand, kVariatesCommand, kSparesCommand, kMonteCarloCommand,
         kKOutOfNCommand, kNonRepairableCommand, kRepairableCommand,
+        kDistExponentialCommand, kDistWeibullCommand, kDistGumbelMaxCommand,
+        kDistGumbelMinCommand, kDistNormalCommand, kDistLognormalCommand,
     };
     return commands;
 }

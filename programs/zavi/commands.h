@@ -69,4 +69,12 @@ extern const Command kKOutOfNCommand;
 extern const Command kNonRepairableCommand;
 extern const Command kRepairableCommand;
 
+// The distribution demonstrations' summaries.
+extern const Command kDistExponentialCommand;
+extern const Command kDistWeibullCommand;
+extern const Command kDistGumbelMaxCommand;
+extern const Command kDistGumbelMinCommand;
+extern const Command kDistNormalCommand;
+extern const Command kDistLognormalCommand;
+
 }  // namespace zavi::cli

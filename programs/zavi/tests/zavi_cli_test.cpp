@@ -866,6 +866,56 @@ TEST(ZaviSimulation, RefusalsGiveTheWindowsMessages) {
     }
 }
 
+TEST(ZaviDist, SummaryAndConversionInEveryFormat) {
+    // Weibull m = 2.5, eta = 5000: the mean with the eight-term gamma is 4436.318 (computed
+    // independently in Python); R^-1(5 %) = 5000 (ln 20)^(1/2.5) = 7754.811.
+    const ZaviRun text = runZavi({"dist", "weibull", "--params", "2.5,5000;1,100", "--R", "5%"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("4436.318"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("7754.811"), std::string::npos) << text.out;
+    const ZaviRun json =
+        runZavi({"dist", "weibull", "--params", "2.5,5000;1,100", "--R", "5", "--format", "json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const QJsonArray sets = parseJson(json.out)["sets"].toArray();
+    ASSERT_EQ(sets.size(), 2);
+    EXPECT_NEAR(sets[0].toObject()["t"].toDouble(), 7754.8107, 1e-3);
+    EXPECT_NEAR(sets[1].toObject()["mean"].toDouble(), 100, 1e-4);
+    const ZaviRun csv = runZavi({"dist", "exp", "--params", "1", "--t", "1", "--format", "csv"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_NE(csv.out.find("set,lambda,mean,sd,median,mode,t,R_percent"), std::string::npos)
+        << csv.out;
+}
+
+TEST(ZaviDist, RefusesBadOptionsAndValuesWithTheWindowsWords) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"dist", "exp", "--params", "85.1"}, 1, "８５より大きい値は指定できません"},
+        {{"dist", "normal", "--params", "0,1", "--R", "100"},
+         1,
+         "負の値または１００より大きい値は指定できません"},
+        {{"dist", "gumbel-max", "--params", "0,1", "--R", "100"},
+         1,
+         "負の値または１００より大きい値は指定できません"},
+        {{"dist", "weibull", "--params", "2,10,5", "--t", "4"}, 1, "γより小さな値は指定できません"},
+        {{"dist", "normal", "--params", "0,inf"}, 2, "is not a number"},
+        {{"dist", "normal", "--params", "0"}, 2, "needs 2 values"},
+        {{"dist", "exp", "--params", "1;2;3;4;5"}, 2, "at most 4 sets"},
+        {{"dist", "exp"}, 2, "--params is required"},
+        {{"dist", "exp", "--params", "1", "--t", "1", "--R", "5"}, 2, "not both"},
+        {{"dist", "exp", "--params", "1e-45"}, 1, "このパラメータでは計算できません"},
+    };
+    for (const Case& c : cases) {
+        const ZaviRun run = runZavi(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args[1] << " " << c.args.back();
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+}
+
 }  // namespace
 }  // namespace zavi
 

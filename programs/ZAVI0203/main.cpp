@@ -1,0 +1,31 @@
+// ZAVI0203 and ZAVI0204: demonstration of the double exponential distributions of maxima and of
+// minima, one source built twice. The build fixes the curves (ZAVI_SMALLEST_VALUE_CURVES); the
+// texts, characteristic values, ranges and conversion follow the last digit of the executable's
+// name, as the pair has always chosen its variant.
+#include <QApplication>
+#include <QFileInfo>
+
+#include "common/ui/program_context.h"
+#include "demos/ui/demo_program.h"
+
+#ifndef ZAVI_DEMO_CODE
+#error "ZAVI_DEMO_CODE names the program"
+#endif
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    zavi::ProgramContext context(ZAVI_DEMO_CODE);
+    context.quitApplicationWhenEnded();
+#if ZAVI_SMALLEST_VALUE_CURVES
+    constexpr auto curves = zavi::ExtremeVariant::Smallest;
+#else
+    constexpr auto curves = zavi::ExtremeVariant::Largest;
+#endif
+    const std::string name =
+        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+    const zavi::DemoDescription description =
+        zavi::doubleExponentialDemo(zavi::extremeVariantOfName(name), curves);
+    zavi::DemoProgram program(context, description);
+    program.show();
+    return app.exec();
+}

@@ -1,0 +1,15 @@
+// ZAVI0206: demonstration of the normal distribution: reliability, density, cumulative hazard and
+// hazard rate for up to four parameter sets, characteristic values and percent points.
+#include <QApplication>
+
+#include "common/ui/program_context.h"
+#include "demos/ui/demo_program.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    zavi::ProgramContext context("ZAVI0206");
+    context.quitApplicationWhenEnded();
+    zavi::DemoProgram program(context, zavi::normalDemo());
+    program.show();
+    return app.exec();
+}
