@@ -12,6 +12,12 @@ std::string_view estimationMessage(EstimationStatus status) {
             return "入力データが不正です。";
         case EstimationStatus::PercentRange:
             return "０以下または１００以上は指定できません";
+        case EstimationStatus::KsLowerBoundRange:
+            return "指定できるのは1～81です。";
+        case EstimationStatus::KsLevelRange:
+            return "0以下または100以上は指定できません。";
+        case EstimationStatus::KsCannotPrint:
+            return "現在のバージョンでは印字ができません";
     }
     return {};
 }
