@@ -638,7 +638,7 @@ TEST(ZaviHelp, DescribesEveryCommandAndOption) {
     for (const char* command :
          {"weibull FILE", "render weibull FILE", "normal FILE", "render lognormal FILE",
           "extreme FILE", "percent weibull", "median-ranks N", "mle exp FILE", "mle weibull FILE",
-          "oc variables", "oc attributes", "ltfr"}) {
+          "oc variables", "oc attributes", "ltfr", "ks-table"}) {
         EXPECT_NE(run.out.find(command), std::string::npos) << command;
     }
     run = runZavi({"weibull", "--help"});
@@ -767,15 +767,16 @@ TEST(ZaviSimulation, GeneratorSequencesAndFrequencyTest) {
 }
 
 TEST(ZaviSimulation, SparesAndVariates) {
-    ZaviRun run = runZavi({"spares", "--hours", "1000", "--parts", "1", "--fit", "1e6",
-                           "--stockout", "5", "--trials", "1000", "--seed", "12345", "--format",
-                           "json"});
+    ZaviRun run =
+        runZavi({"spares", "--hours", "1000", "--parts", "1", "--fit", "1e6", "--stockout", "5",
+                 "--trials", "1000", "--seed", "12345", "--format", "json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QJsonObject spares = parseJson(run.out);
     EXPECT_EQ(spares["spares"].toInt(), 3);
     EXPECT_EQ(spares["distribution"].toArray()[0].toObject()["trials"].toInt(), 348);
 
-    run = runZavi({"variates", "--kind", "14", "--p1", "3", "--trials", "2000", "--format", "json"});
+    run =
+        runZavi({"variates", "--kind", "14", "--p1", "3", "--trials", "2000", "--format", "json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QJsonObject variates = parseJson(run.out);
     EXPECT_EQ(variates["values"].toArray().size(), 2000);
@@ -792,7 +793,9 @@ TEST(ZaviSimulation, RefusalsGiveTheWindowsMessages) {
         const char* message;
     };
     const Case cases[] = {
-        {{"freqtest", "--seed", "1E20", "--n", "1000", "--k", "10"}, 1, "10文字以上は指定できません。"},
+        {{"freqtest", "--seed", "1E20", "--n", "1000", "--k", "10"},
+         1,
+         "10文字以上は指定できません。"},
         {{"freqtest", "--seed", "1", "--n", "49", "--k", "5"}, 1, "個数が少なすぎます。"},
         {{"freqtest", "--seed", "1", "--n", "100", "--k", "21"}, 1, "区間の数が適切でない。"},
         {{"freqtest", "--seed", "1", "--n", "1000"}, 2, "--k is required"},
@@ -800,11 +803,14 @@ TEST(ZaviSimulation, RefusalsGiveTheWindowsMessages) {
         {{"rng", "other", "--seed", "1"}, 2, "unknown generator"},
         {{"spares", "--hours", "1", "--parts", "1", "--fit", "1", "--stockout", "5", "--trials",
           "40000", "--seed", "1"},
-         1, "32767より大きな数は指定できません"},
+         1,
+         "32767より大きな数は指定できません"},
         {{"spares", "--hours", "0", "--parts", "1", "--fit", "1", "--stockout", "5", "--trials",
           "10", "--seed", "1"},
-         1, "０以下の値は指定できません"},
-        {{"variates", "--kind", "11", "--p1", "5", "--p2", "1", "--trials", "100"}, 1,
+         1,
+         "０以下の値は指定できません"},
+        {{"variates", "--kind", "11", "--p1", "5", "--p2", "1", "--trials", "100"},
+         1,
          "μ＋４σ＜９であること。"},
         {{"variates", "--kind", "16", "--trials", "100"}, 2, "--kind takes a whole number"},
     };
