@@ -8,22 +8,6 @@
 
 namespace zavi {
 
-std::string_view chiSquareMessage(ChiSquareStatus status) {
-    switch (status) {
-        case ChiSquareStatus::Ok:
-            return {};
-        case ChiSquareStatus::OutOfRange:
-            return "データが範囲外です。  ";
-        case ChiSquareStatus::WrongType:
-            return "データの型が違います。完全／Ｉ＆ＩＩ型中途打切りデータのみ";
-        case ChiSquareStatus::TooFew:
-            return "数が少なすぎます。    ";
-        case ChiSquareStatus::Failed:
-            return "エラーが発生しました";
-    }
-    return {};
-}
-
 double ChiSquareData::upper() const {
     return complete() ? double(times.back())
                       : (double(times[std::size_t(K - 1)]) + double(times[std::size_t(K)])) / 2;

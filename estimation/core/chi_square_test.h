@@ -8,20 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "estimation/core/estimation_messages.h"
 #include "workbench/core/reliability_data_set.h"
 
 namespace zavi {
-
-enum class ChiSquareStatus {
-    Ok,
-    OutOfRange,  // "データが範囲外です。  ": a time of 0 or less or above 1000000
-    WrongType,  // "データの型が違います。完全／Ｉ＆ＩＩ型中途打切りデータのみ"
-    TooFew,  // "数が少なすぎます。    ": fewer than two distinct failure times, no class left,
-             // or fewer than one degree of freedom
-    Failed,  // "エラーが発生しました": a class count of 0, a non-finite width or parameter, an
-             // expected count of 0
-};
-std::string_view chiSquareMessage(ChiSquareStatus status);
 
 // The data of the test, sorted by time: N records, K failure records before the first censored
 // one (r failures), n items in all.

@@ -22,4 +22,20 @@ std::string_view estimationMessage(EstimationStatus status) {
     return {};
 }
 
+std::string_view chiSquareMessage(ChiSquareStatus status) {
+    switch (status) {
+        case ChiSquareStatus::Ok:
+            return {};
+        case ChiSquareStatus::OutOfRange:
+            return "データが範囲外です。  ";
+        case ChiSquareStatus::WrongType:
+            return "データの型が違います。完全／Ｉ＆ＩＩ型中途打切りデータのみ";
+        case ChiSquareStatus::TooFew:
+            return "数が少なすぎます。    ";
+        case ChiSquareStatus::Failed:
+            return "エラーが発生しました";
+    }
+    return {};
+}
+
 }  // namespace zavi

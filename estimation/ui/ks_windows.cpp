@@ -53,6 +53,17 @@ void showStatus(ProgramContext& context, QWidget* owner, EstimationStatus status
     context.messages().show(owner, toQString(estimationMessage(status)), icon);
 }
 
+// A refused box: the warning, then the box cleared and focused. False for a refusal.
+bool accepted(ProgramContext& context, QWidget* owner, QLineEdit* box, EstimationStatus status) {
+    if (status == EstimationStatus::Ok) {
+        return true;
+    }
+    showStatus(context, owner, status, MessageIcon::Warning);
+    box->clear();
+    box->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 }  // namespace
 
 // ---- Settings screen ----------------------------------------------------------------------
@@ -111,10 +122,7 @@ KsSettingsWindow::KsSettingsWindow(ProgramContext& context, QWidget* parent)
 
 bool KsSettingsWindow::checkLowerBound(std::int16_t& value) {
     const KsLowerBoundCheck check = checkKsLowerBound(lowerBoundBox_->text().toStdString());
-    if (check.status != EstimationStatus::Ok) {
-        showStatus(context_, this, check.status, MessageIcon::Warning);
-        lowerBoundBox_->clear();
-        lowerBoundBox_->setFocus(Qt::OtherFocusReason);
+    if (!accepted(context_, this, lowerBoundBox_, check.status)) {
         return false;
     }
     value = check.value;
@@ -178,10 +186,7 @@ KsParameterWindow::KsParameterWindow(ProgramContext& context, int levelCount, QW
 bool KsParameterWindow::checkLevel(int i, double& alpha) {
     QLineEdit* box = boxes_[std::size_t(i)];
     const KsLevelCheck check = checkKsLevel(box->text().toStdString());
-    if (check.status != EstimationStatus::Ok) {
-        showStatus(context_, this, check.status, MessageIcon::Warning);
-        box->clear();
-        box->setFocus(Qt::OtherFocusReason);
+    if (!accepted(context_, this, box, check.status)) {
         return false;
     }
     alpha = check.alpha;
