@@ -1,6 +1,7 @@
 // The maximum-likelihood estimates as F8 and F9 run them: the records copied from the editor,
 // prepared (count check and sort), and the Weibull shape solved with its observed information,
-// or the exponential total time on test; then the interval and B-life requests.
+// or the exponential total time on test; then the interval and B-life requests. And the
+// Kolmogorov-Smirnov table.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "estimation/core/ks_table.h"
 #include "estimation/core/maximum_likelihood.h"
 
 namespace {
@@ -56,5 +58,17 @@ void exponentialMle(benchmark::State& state) {
     }
 }
 BENCHMARK(exponentialMle)->Arg(7000)->Unit(benchmark::kMillisecond);
+
+// The full K-S table (n0 = 1, six levels: 486 searches), with every coefficient of the tail sum
+// computed afresh as its own running product (Arg 0) and carried on along the sum (Arg 1); the
+// cells are the same either way.
+void ksFullTable(benchmark::State& state) {
+    const std::vector<double> levels = {0.1, 0.05, 0.025, 0.01, 0.005, 0.001};
+    const bool cached = state.range(0) != 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(computeKsTable(1, levels, cached));
+    }
+}
+BENCHMARK(ksFullTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,7 +14,7 @@ std::span<const Command> allCommands() {
         kWeibullCommand, kRenderWeibullCommand, kNormalCommand, kRenderNormalCommand,
         kLognormalCommand, kRenderLognormalCommand, kExtremeValueCommand,
         kRenderExtremeValueCommand, kPercentWeibullCommand, kMedianRanksCommand,
-        kExponentialMleCommand, kWeibullMleCommand,
+        kExponentialMleCommand, kWeibullMleCommand, kKsTableCommand,
         kOcVariablesCommand, kOcAttributesCommand, kLtfrCommand,
         kRngCommand, kFrequencyTestCommand, kVariatesCommand, kSparesCommand, kMonteCarloCommand,
         kKOutOfNCommand, kNonRepairableCommand, kRepairableCommand,

@@ -53,6 +53,8 @@ extern const Command kMedianRanksCommand;
 // The maximum-likelihood commands.
 extern const Command kExponentialMleCommand;
 extern const Command kWeibullMleCommand;
+// The goodness-of-fit commands.
+extern const Command kKsTableCommand;
 
 // The test-design commands.
 extern const Command kOcVariablesCommand;

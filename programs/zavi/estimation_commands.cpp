@@ -1,10 +1,13 @@
-// The maximum-likelihood commands: the estimates of ZAVI1001 with their intervals and B-life.
+// The estimation commands: the maximum-likelihood estimates of ZAVI1001 with their intervals and
+// B-life, and the Kolmogorov-Smirnov table of ZAVI1103.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "common/core/number_text.h"
+#include "estimation/core/ks_table.h"
 #include "estimation/core/maximum_likelihood.h"
 #include "estimation/core/mle_report.h"
 #include "programs/zavi/commands.h"
@@ -203,7 +206,83 @@ CommandResult runWeibullMle(const Arguments& args, std::istream& standardInput) 
     return result;
 }
 
+constexpr auto kKsTableOwnOptions = std::to_array<OptionSpec>({
+    {"from", "1..81", "smallest sample size n0 of the table (default 1)"},
+    {"alpha", "P[,P...]", "one to six one-sided risk levels in per cent, 0 < P < 100 (required)"},
+});
+constexpr auto kKsTableOptions = joinOptions(kKsTableOwnOptions, kFormatOptions);
+
+CommandResult runKsTable(const Arguments& args, std::istream&) {
+    CommandResult result;
+    std::int16_t lowerBound = 1;
+    if (args.has("from")) {
+        if (!numberOption(args, "from", result)) {
+            return result.fail(kExitUsageError);
+        }
+        const KsLowerBoundCheck check = checkKsLowerBound(*args.value("from"));
+        if (check.status != EstimationStatus::Ok) {
+            return result.fail(kExitDataError,
+                               "--from: " + std::string(estimationMessage(check.status)));
+        }
+        lowerBound = check.value;
+    }
+    const auto list = args.value("alpha");
+    if (!list || list->empty()) {
+        return result.fail(kExitUsageError, "--alpha: give one to six risk levels in per cent");
+    }
+    std::vector<double> levels;
+    std::size_t start = 0;
+    while (start <= list->size()) {
+        const std::size_t comma = std::min(list->find(',', start), list->size());
+        const std::string item = list->substr(start, comma - start);
+        start = comma + 1;
+        if (!readStrictNumber(item)) {
+            return result.fail(kExitUsageError, "--alpha: \"" + item + "\" is no number");
+        }
+        const KsLevelCheck check = checkKsLevel(item);
+        if (check.status != EstimationStatus::Ok) {
+            return result.fail(kExitDataError,
+                               "--alpha: " + std::string(estimationMessage(check.status)));
+        }
+        levels.push_back(check.alpha);
+    }
+    if (levels.size() > std::size_t(kKsMostLevels)) {
+        return result.fail(kExitUsageError, "--alpha: at most six risk levels");
+    }
+
+    const KsTable table = computeKsTable(lowerBound, levels);
+    result.value("from", Cell::number(lowerBound)).only(kJson | kCsv);
+    Table heading{"levels",
+                  {{"column", "", 6}, {"oneSided", "one-sided", 10}, {"twoSided", "two-sided", 10}},
+                  {}};
+    Table grid{"table", {{"n", "n", 4}}, {}};
+    for (std::size_t j = 0; j < levels.size(); ++j) {
+        const std::string column = "d" + std::to_string(j + 1);
+        heading.rows.push_back({Cell::text(column), Cell::number(levels[j], ksLevelText(levels[j])),
+                                Cell::number(2 * levels[j], ksLevelText(2 * levels[j]))});
+        grid.columns.push_back({column, column, 10});
+    }
+    for (int n = lowerBound; n <= kKsLargestN; ++n) {
+        std::vector<Cell>& row = grid.rows.emplace_back();
+        row.push_back(Cell::number(n, ksSizeText(n)));
+        for (std::size_t j = 0; j < levels.size(); ++j) {
+            const double d = table.value(int(j), n);
+            row.push_back(Cell::number(d, ksValueText(d)));
+        }
+    }
+    result.add(std::move(heading));
+    result.add(std::move(grid));
+    return result;
+}
+
 }  // namespace
+
+const Command kKsTableCommand{
+    {"ks-table"},
+    "",
+    "critical values of the one-sided Kolmogorov-Smirnov statistic, n = n0..81 (as ZAVI1103)",
+    kKsTableOptions,
+    runKsTable};
 
 const Command kExponentialMleCommand{
     {"mle", "exp"},

@@ -271,7 +271,7 @@ LtfrTableWindow::LtfrTableWindow(ProgramContext& context, const LtfrSettings& se
     connect(rerunButton_, &QPushButton::clicked, this, [this] { finish(false); });
     connect(endButton_, &QPushButton::clicked, this, [this] { finish(true); });
 
-    const DesignMenus menus = addDesignMenus(this, "再実行(&G)", "mnuRerun");
+    const ResultMenus menus = addResultMenus(this, "再実行(&G)", "mnuRerun");
     menus.print->setEnabled(false);
     connect(menus.quit, &QAction::triggered, this, [this] { finish(true); });
     connect(menus.run, &QAction::triggered, this, [this] { finish(false); });

@@ -16,7 +16,7 @@
 
 #include "testdesign/core/design_inputs.h"
 #include "testdesign/core/ltfr_table.h"
-#include "testdesign/ui/closing_window.h"
+#include "common/ui/closing_window.h"
 
 class QLabel;
 class QLineEdit;

@@ -135,7 +135,7 @@ OcInputWindow::OcInputWindow(ProgramContext& context, const OcProgramDescription
                                 QRect(centre - 60, buttonTop, 120, 30), captionFont());
     connect(graphButton_, &QPushButton::clicked, this, &OcInputWindow::showGraph);
 
-    const DesignMenus menus = addDesignMenus(this, "グラフ表示(&G)", "mnuGraph");
+    const ResultMenus menus = addResultMenus(this, "グラフ表示(&G)", "mnuGraph");
     menus.print->setEnabled(false);
     connect(menus.quit, &QAction::triggered, this, &QWidget::close);
     connect(menus.run, &QAction::triggered, this, &OcInputWindow::showGraph);
@@ -286,7 +286,7 @@ OcChartWindow::OcChartWindow(ProgramContext& context, const OcProgramDescription
     connect(endButton_, &QPushButton::clicked, this, [this] { finish(false); });
     connect(retryButton_, &QPushButton::clicked, this, [this] { finish(true); });
 
-    const DesignMenus menus = addDesignMenus(this, "再試行(&C)", "mnuRetry");
+    const ResultMenus menus = addResultMenus(this, "再試行(&C)", "mnuRetry");
     // The recorded chart is printed, once per copy; the buttons are not part of it.
     connect(menus.print, &QAction::triggered, this, [this] { view_->print(); });
     connect(menus.quit, &QAction::triggered, this, [this] { finish(false); });

@@ -17,7 +17,7 @@
 #include "testdesign/core/design_inputs.h"
 #include "testdesign/core/oc_chart.h"
 #include "testdesign/core/oc_plans.h"
-#include "testdesign/ui/closing_window.h"
+#include "common/ui/closing_window.h"
 
 class QLineEdit;
 class QPushButton;

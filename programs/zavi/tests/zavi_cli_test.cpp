@@ -638,7 +638,7 @@ TEST(ZaviHelp, DescribesEveryCommandAndOption) {
     for (const char* command :
          {"weibull FILE", "render weibull FILE", "normal FILE", "render lognormal FILE",
           "extreme FILE", "percent weibull", "median-ranks N", "mle exp FILE", "mle weibull FILE",
-          "oc variables", "oc attributes", "ltfr"}) {
+          "oc variables", "oc attributes", "ltfr", "ks-table"}) {
         EXPECT_NE(run.out.find(command), std::string::npos) << command;
     }
     run = runZavi({"weibull", "--help"});

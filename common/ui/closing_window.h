@@ -1,6 +1,6 @@
 #pragma once
-// A result window of the test-design programs that closes once and says how: by one of its
-// buttons or menu items (finish), or by its frame's close box.
+// A result window (a table, a chart) that closes once and says how: by one of its buttons or menu
+// items (finish), or by its frame's close box.
 
 #include <QMainWindow>
 
@@ -8,14 +8,15 @@ class QAction;
 
 namespace zavi {
 
-// The menus of every test-design window: "ファイル(&F)" with "印刷(&P)" (mnuPrint), a separator
-// and "終了(&E)" (mnuExit), and "実行(&R)" with one item of its own.
-struct DesignMenus {
+// The menus of a result window: "ファイル(&F)" with "印刷(&P)" (mnuPrint), a separator and the
+// end item (mnuExit, "終了(&E)" unless named otherwise), and "実行(&R)" with one item of its own.
+struct ResultMenus {
     QAction* print;
     QAction* quit;
     QAction* run;
 };
-DesignMenus addDesignMenus(QMainWindow* window, const char* runCaption, const char* runName);
+ResultMenus addResultMenus(QMainWindow* window, const char* runCaption, const char* runName,
+                           const char* quitCaption = "終了(&E)");
 
 class ClosingWindow : public QMainWindow {
     Q_OBJECT

@@ -1,16 +1,17 @@
-#include "testdesign/ui/closing_window.h"
+#include "common/ui/closing_window.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
 
 namespace zavi {
 
-DesignMenus addDesignMenus(QMainWindow* window, const char* runCaption, const char* runName) {
+ResultMenus addResultMenus(QMainWindow* window, const char* runCaption, const char* runName,
+                           const char* quitCaption) {
     QMenu* file = window->menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
     QAction* print = file->addAction(QString::fromUtf8("印刷(&P)"));
     print->setObjectName("mnuPrint");
     file->addSeparator();
-    QAction* quit = file->addAction(QString::fromUtf8("終了(&E)"));
+    QAction* quit = file->addAction(QString::fromUtf8(quitCaption));
     quit->setObjectName("mnuExit");
     QMenu* run = window->menuBar()->addMenu(QString::fromUtf8("実行(&R)"));
     QAction* item = run->addAction(QString::fromUtf8(runCaption));
