@@ -35,6 +35,14 @@ enum class SimulationStatus {
     StockoutRange,  // "０以下の値、１００以上の値は指定できません"
     Above16Bit,     // "32767より大きな数は指定できません"
     Above32Bit,     // "2147483647より大きな数は指定できません"
+    // The stress-strength simulation.
+    ParameterNotPositive,  // "０以下は指定できません"
+    TooFewPairs,           // "500未満は指定できません"
+    TooManyPairs,          // "10000を越える値は指定できません"
+    ValueMissing,          // "値を入力してください": an empty box at "実 行"
+    ValueTooLarge,    // "指定できる値の範囲を越えています": beyond single precision
+    AxisBoundsOrder,  // "最大値は最小値より大きくしてください"
+    NoPositiveDraws,  // "負の値しか発生しないため、シミュレーションを中止しました"
 };
 
 // The message of a status; empty for Ok and for the statuses that show none.
