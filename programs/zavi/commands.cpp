@@ -16,7 +16,7 @@ std::span<const Command> allCommands() {
         kRenderExtremeValueCommand, kPercentWeibullCommand, kMedianRanksCommand,
         kExponentialMleCommand, kWeibullMleCommand,
         kOcVariablesCommand, kOcAttributesCommand, kLtfrCommand,
-        kRngCommand, kFrequencyTestCommand, kVariatesCommand, kSparesCommand,
+        kRngCommand, kFrequencyTestCommand, kVariatesCommand, kSparesCommand, kStressStrengthCommand,
         kKOutOfNCommand, kNonRepairableCommand, kRepairableCommand,
     };
     return commands;

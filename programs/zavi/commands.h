@@ -63,6 +63,8 @@ extern const Command kRngCommand;
 extern const Command kFrequencyTestCommand;
 extern const Command kVariatesCommand;
 extern const Command kSparesCommand;
+// The physics-of-failure simulations.
+extern const Command kStressStrengthCommand;
 // The system-reliability commands.
 extern const Command kKOutOfNCommand;
 extern const Command kNonRepairableCommand;
