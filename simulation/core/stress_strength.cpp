@@ -374,6 +374,9 @@ void drawStressStrength(DrawingSurface& surface, const StressStrengthInput& inpu
                         const StressStrengthRun* run) {
     surface.clear();
     surface.setScale(0, 0, kStressChartWidth, kStressChartHeight);
+    // A column of the text grid, 118.7 twips, is half the height of this font on a surface of
+    // the standard device size (9360 twips over 800 pixels).
+    surface.setFont(FontSpec{"ＭＳ ゴシック", 15});
     printAt(surface, 6250, 1418, "故　障　数", kBlack);
     printAt(surface, 6250, 1773, "シミュレーション数", kBlack);
     printAt(surface, 6250, 2306, "故 障 す る 確 率", kBlack);
