@@ -17,6 +17,7 @@ std::span<const Command> allCommands() {
         kExponentialMleCommand, kWeibullMleCommand, kKsTableCommand,
         kOcVariablesCommand, kOcAttributesCommand, kLtfrCommand,
         kRngCommand, kFrequencyTestCommand, kVariatesCommand, kSparesCommand, kMonteCarloCommand,
+        kStressStrengthCommand,
         kKOutOfNCommand, kNonRepairableCommand, kRepairableCommand,
         kDistExponentialCommand, kDistWeibullCommand, kDistGumbelMaxCommand,
         kDistGumbelMinCommand, kDistNormalCommand, kDistLognormalCommand,

@@ -66,6 +66,8 @@ extern const Command kFrequencyTestCommand;
 extern const Command kVariatesCommand;
 extern const Command kSparesCommand;
 extern const Command kMonteCarloCommand;
+// The physics-of-failure simulations.
+extern const Command kStressStrengthCommand;
 // The system-reliability commands.
 extern const Command kKOutOfNCommand;
 extern const Command kNonRepairableCommand;

@@ -73,6 +73,20 @@ std::string_view simulationMessage(SimulationStatus status) {
             return "▲大すぎる (～100000）";
         case SimulationStatus::RepairCountRange:
             return "２回～５００回にして下さい。";
+        case SimulationStatus::ParameterNotPositive:
+            return "０以下は指定できません";
+        case SimulationStatus::TooFewPairs:
+            return "500未満は指定できません";
+        case SimulationStatus::TooManyPairs:
+            return "10000を越える値は指定できません";
+        case SimulationStatus::ValueMissing:
+            return "値を入力してください";
+        case SimulationStatus::ValueTooLarge:
+            return "指定できる値の範囲を越えています";
+        case SimulationStatus::AxisBoundsOrder:
+            return "最大値は最小値より大きくしてください";
+        case SimulationStatus::NoPositiveDraws:
+            return "負の値しか発生しないため、シミュレーションを中止しました";
     }
     return {};
 }

@@ -46,6 +46,14 @@ enum class SimulationStatus {
     TooFewTrialsFrom10,     // "▼少なすぎる (10～）"
     TooManyTrialsTo100000,  // "▲大すぎる (～100000）"
     RepairCountRange,       // "２回～５００回にして下さい。"
+    // The stress-strength simulation.
+    ParameterNotPositive,  // "０以下は指定できません"
+    TooFewPairs,           // "500未満は指定できません"
+    TooManyPairs,          // "10000を越える値は指定できません"
+    ValueMissing,          // "値を入力してください": an empty box at "実 行"
+    ValueTooLarge,    // "指定できる値の範囲を越えています": beyond single precision
+    AxisBoundsOrder,  // "最大値は最小値より大きくしてください"
+    NoPositiveDraws,  // "負の値しか発生しないため、シミュレーションを中止しました"
 };
 
 // The message of a status; empty for Ok and for the statuses that show none.

@@ -1,0 +1,19 @@
+# The physics-of-failure simulations: the stress-strength model (and the electromigration of
+# thin-film wiring), added to the simulation libraries with tests of their own.
+
+target_sources(zavi_simulation_core PRIVATE core/stress_strength.cpp)
+
+if(ZAVI_BUILD_TESTS)
+  zavi_test(simulation_physics_core_tests
+    SOURCES tests/stress_strength_test.cpp
+    LIBS zavi_simulation_core)
+endif()
+
+if(ZAVI_BUILD_UI)
+  target_sources(zavi_simulation_ui PRIVATE ui/stress_strength_windows.cpp)
+  if(ZAVI_BUILD_TESTS)
+    zavi_test(simulation_physics_ui_tests
+      SOURCES tests/stress_strength_windows_test.cpp
+      LIBS zavi_simulation_ui zavi_qt_test_main)
+  endif()
+endif()
