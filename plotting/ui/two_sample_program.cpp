@@ -23,8 +23,8 @@ namespace zavi {
 
 namespace {
 
-// The button's place in the chart's user scale of 640 by 480 units.
-constexpr QRectF kBackButton(12, 440, 100, 28);
+// The button's place in the chart's user scale of 640 by 480 units, right of the legends.
+constexpr QRectF kBackButton(520, 440, 100, 28);
 constexpr double kUserWidth = 640;
 constexpr double kUserHeight = 480;
 

@@ -11,12 +11,17 @@ namespace zavi::cli {
 std::span<const Command> allCommands() {
     // Every command, one family a line.
     static const std::vector<Command> commands{
-        kWeibullCommand, kRenderWeibullCommand, kNormalCommand, kRenderNormalCommand,
-        kLognormalCommand, kRenderLognormalCommand, kExtremeValueCommand,
-        kRenderExtremeValueCommand, kPercentWeibullCommand, kMedianRanksCommand,
-        kOcVariablesCommand, kOcAttributesCommand, kLtfrCommand,
-        kRngCommand, kFrequencyTestCommand, kVariatesCommand, kSparesCommand,
-        kKOutOfNCommand, kNonRepairableCommand, kRepairableCommand,
+        kWeibullCommand,        kRenderWeibullCommand,
+        kNormalCommand,         kRenderNormalCommand,
+        kLognormalCommand,      kRenderLognormalCommand,
+        kExtremeValueCommand,   kRenderExtremeValueCommand,
+        kTwoSampleCommand,      kRenderTwoSampleCommand,
+        kPercentWeibullCommand, kMedianRanksCommand,
+        kOcVariablesCommand,    kOcAttributesCommand,
+        kLtfrCommand,           kRngCommand,
+        kFrequencyTestCommand,  kVariatesCommand,
+        kSparesCommand,         kKOutOfNCommand,
+        kNonRepairableCommand,  kRepairableCommand,
     };
     return commands;
 }
