@@ -167,7 +167,6 @@ std::optional<AnalysisInput> prepareInput(const PaperDescription& paper, const A
     }
     std::vector<LoadedData> all;
     for (const std::string& path : args.positional) {
-        // Each file in its own form (records of every form are times, counts and marks).
         all.push_back(loadData(path, form, *capacity, standardInput));
         if (!all.back().ok) {
             result.error(path + ": " + all.back().message);
@@ -175,9 +174,28 @@ std::optional<AnalysisInput> prepareInput(const PaperDescription& paper, const A
             return std::nullopt;
         }
     }
+    // The levels share one data form, as in the program's editor: without --form the largest
+    // of the files' own (a complete file reads as censored data without censoring), in which
+    // every other file is read again.
+    if (!form && all.size() > 1) {
+        DataForm shared = all.front().form;
+        for (const LoadedData& level : all) {
+            shared = std::max(shared, level.form);
+        }
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            if (all[k].form != shared) {
+                all[k] = loadData(args.positional[k], shared, *capacity, standardInput);
+                if (!all[k].ok) {
+                    result.error(args.positional[k] + ": " + all[k].message);
+                    result.exitCode = kExitDataError;
+                    return std::nullopt;
+                }
+            }
+        }
+    }
     LoadedData& loaded = all.front();
 
-    AnalysisInput input{paper.defaults, ReliabilityDataSet(*capacity), source};
+    AnalysisInput input{paper.defaults, ReliabilityDataSet(*capacity), source, {}};
     // The settings screen's controls as the user would fill them in.
     SettingsForm screen = settingsForm(input.settings);
     screen.title =
@@ -447,7 +465,8 @@ std::optional<std::pair<AnalysisInput, TwoSampleAnalysis>> analyzeTwoSampleInput
     TwoSampleAnalysis analysis =
         analyzeTwoSample(input->levels, input->settings, input->data.capacity(), paper.countWidth);
     if (!analysis.ok()) {
-        result.fail(kExitDataError, twoSampleMessage(analysis));
+        result.error(twoSampleMessage(analysis));
+        result.exitCode = kExitDataError;
         return std::nullopt;
     }
     return std::pair{std::move(*input), std::move(analysis)};

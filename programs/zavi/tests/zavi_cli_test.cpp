@@ -482,6 +482,75 @@ TEST(ZaviRender, EveryPaperWritesItsChart) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(ZaviTwoSample, EachLevelEqualsItsOwnWeibullFitInEveryFormat) {
+    const ZaviRun run =
+        runZavi({"weibull2", fixture("complete.DAT"), fixture("censored.DAT"), "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject json = parseJson(run.out);
+    const QJsonArray levels = json["levels"].toArray();
+    ASSERT_EQ(levels.size(), 2);
+    // Each level is the Weibull plot's fit of its file with gamma 0 (the defaults' analysis).
+    const char* files[] = {"complete.DAT", "censored.DAT"};
+    for (int g = 0; g < 2; ++g) {
+        const CoreAnalysis expected = coreAnalysis(files[g], AnalysisSettings::weibullDefaults());
+        ASSERT_EQ(expected.error, AnalysisError::None);
+        EXPECT_EQ(levels[g]["level"].toInt(), g + 1);
+        EXPECT_EQ(static_cast<float>(levels[g]["m"].toDouble()), expected.parameters.m) << g;
+        EXPECT_EQ(static_cast<float>(levels[g]["eta"].toDouble()), expected.parameters.eta) << g;
+        EXPECT_EQ(static_cast<float>(levels[g]["r"].toDouble()), expected.parameters.r) << g;
+    }
+    // The complete file's worked values (as in JsonEqualsTheCoreOnCompleteData): m = 1.4429.
+    EXPECT_NEAR(levels[0]["m"].toDouble(), 1.4429, 5e-4);
+    // Six failures in each file: six points each.
+    EXPECT_EQ(json["points"].toArray().size(), 6 + 6);
+
+    const ZaviRun csv =
+        runZavi({"weibull2", fixture("complete.DAT"), fixture("censored.DAT"), "--format", "csv"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(csv.out.rfind("level,records,n,failures,rankingMethod,m,eta,r,mu,sigma,b50", 0), 0u)
+        << csv.out;
+    const ZaviRun text = runZavi({"weibull2", fixture("complete.DAT"), fixture("censored.DAT")});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("B50 life"), std::string::npos);
+
+    const auto png = std::filesystem::temp_directory_path() /
+                     ("zavi-weibull2-" + std::to_string(::getpid()) + ".png");
+    const ZaviRun render = runZavi({"render", "weibull2", fixture("complete.DAT"),
+                                    fixture("censored.DAT"), "--out", png.string()});
+    ASSERT_EQ(render.exitCode, 0) << render.err;
+    EXPECT_EQ(readText(png).substr(1, 3), "PNG");
+    std::filesystem::remove(png);
+}
+
+TEST(ZaviTwoSample, RefusesBadOptionsAndLevelsWithoutALine) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string message;
+    };
+    const std::string complete = fixture("complete.DAT");
+    const std::vector<Case> cases{
+        {"one file", {"weibull2", complete}, 2, "give 2 data files"},
+        {"no band here",
+         {"weibull2", complete, complete, "--confidence", "90"},
+         2,
+         "unknown option --confidence"},
+        {"one failure",
+         {"weibull2", complete, fixture("one_failure.DAT")},
+         1,
+         "データが不足です。"},
+        {"bad file", {"weibull2", fixture("bad_header.DAT"), complete}, 1, "bad_header.DAT"},
+        {"render without out", {"render", "weibull2", complete, complete}, 2, "--out"},
+    };
+    for (const Case& c : cases) {
+        const ZaviRun run = runZavi(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_TRUE(run.out.empty()) << c.name;
+    }
+}
+
 // Batch use: standard error holds the tool's own messages only, also where Qt would warn (no
 // runtime folder in the environment).
 TEST(ZaviRender, WritesPngSvgAndPdfOfTheAskedSize) {
@@ -635,10 +704,9 @@ TEST(ZaviCalculators, PercentPointAndMedianRanks) {
 TEST(ZaviHelp, DescribesEveryCommandAndOption) {
     ZaviRun run = runZavi({"--help"});
     ASSERT_EQ(run.exitCode, 0);
-    for (const char* command :
-         {"weibull FILE", "render weibull FILE", "normal FILE", "render lognormal FILE",
-          "extreme FILE", "percent weibull", "median-ranks N", "oc variables", "oc attributes",
-          "ltfr"}) {
+    for (const char* command : {"weibull FILE", "render weibull FILE", "normal FILE",
+                                "render lognormal FILE", "extreme FILE", "percent weibull",
+                                "median-ranks N", "oc variables", "oc attributes", "ltfr"}) {
         EXPECT_NE(run.out.find(command), std::string::npos) << command;
     }
     run = runZavi({"weibull", "--help"});
@@ -767,15 +835,16 @@ TEST(ZaviSimulation, GeneratorSequencesAndFrequencyTest) {
 }
 
 TEST(ZaviSimulation, SparesAndVariates) {
-    ZaviRun run = runZavi({"spares", "--hours", "1000", "--parts", "1", "--fit", "1e6",
-                           "--stockout", "5", "--trials", "1000", "--seed", "12345", "--format",
-                           "json"});
+    ZaviRun run =
+        runZavi({"spares", "--hours", "1000", "--parts", "1", "--fit", "1e6", "--stockout", "5",
+                 "--trials", "1000", "--seed", "12345", "--format", "json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QJsonObject spares = parseJson(run.out);
     EXPECT_EQ(spares["spares"].toInt(), 3);
     EXPECT_EQ(spares["distribution"].toArray()[0].toObject()["trials"].toInt(), 348);
 
-    run = runZavi({"variates", "--kind", "14", "--p1", "3", "--trials", "2000", "--format", "json"});
+    run =
+        runZavi({"variates", "--kind", "14", "--p1", "3", "--trials", "2000", "--format", "json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QJsonObject variates = parseJson(run.out);
     EXPECT_EQ(variates["values"].toArray().size(), 2000);
@@ -792,7 +861,9 @@ TEST(ZaviSimulation, RefusalsGiveTheWindowsMessages) {
         const char* message;
     };
     const Case cases[] = {
-        {{"freqtest", "--seed", "1E20", "--n", "1000", "--k", "10"}, 1, "10文字以上は指定できません。"},
+        {{"freqtest", "--seed", "1E20", "--n", "1000", "--k", "10"},
+         1,
+         "10文字以上は指定できません。"},
         {{"freqtest", "--seed", "1", "--n", "49", "--k", "5"}, 1, "個数が少なすぎます。"},
         {{"freqtest", "--seed", "1", "--n", "100", "--k", "21"}, 1, "区間の数が適切でない。"},
         {{"freqtest", "--seed", "1", "--n", "1000"}, 2, "--k is required"},
@@ -800,11 +871,14 @@ TEST(ZaviSimulation, RefusalsGiveTheWindowsMessages) {
         {{"rng", "other", "--seed", "1"}, 2, "unknown generator"},
         {{"spares", "--hours", "1", "--parts", "1", "--fit", "1", "--stockout", "5", "--trials",
           "40000", "--seed", "1"},
-         1, "32767より大きな数は指定できません"},
+         1,
+         "32767より大きな数は指定できません"},
         {{"spares", "--hours", "0", "--parts", "1", "--fit", "1", "--stockout", "5", "--trials",
           "10", "--seed", "1"},
-         1, "０以下の値は指定できません"},
-        {{"variates", "--kind", "11", "--p1", "5", "--p2", "1", "--trials", "100"}, 1,
+         1,
+         "０以下の値は指定できません"},
+        {{"variates", "--kind", "11", "--p1", "5", "--p2", "1", "--trials", "100"},
+         1,
          "μ＋４σ＜９であること。"},
         {{"variates", "--kind", "16", "--trials", "100"}, 2, "--kind takes a whole number"},
     };
