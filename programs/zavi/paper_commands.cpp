@@ -349,16 +349,27 @@ CommandResult runAnalysis(const Arguments& args, std::istream& standardInput) {
     return result;
 }
 
+// The chart file of --out, or nullopt after the refusal in the result.
+std::optional<std::string> chartFileOption(const Arguments& args, CommandResult& result) {
+    const auto out = args.value("out");
+    if (!out || out->empty()) {
+        result.error("render needs --out FILE (.png, .svg or .pdf)");
+        return std::nullopt;
+    }
+    if (const std::string problem = chartPathProblem(*out); !problem.empty()) {
+        result.error(problem);
+        return std::nullopt;
+    }
+    return out;
+}
+
 // Writes the chart file; the result holds only messages.
 template <const PaperCommand& command>
 CommandResult runRender(const Arguments& args, std::istream& standardInput) {
     CommandResult result;
-    const auto out = args.value("out");
-    if (!out || out->empty()) {
-        return result.fail(kExitUsageError, "render needs --out FILE (.png, .svg or .pdf)");
-    }
-    if (const std::string problem = chartPathProblem(*out); !problem.empty()) {
-        return result.fail(kExitUsageError, problem);
+    const auto out = chartFileOption(args, result);
+    if (!out) {
+        return result.fail(kExitUsageError);
     }
     const auto size = pictureSizeOption(args, "size", {1280, 960}, result);
     const auto chart = choiceOption(args, "chart", {"paper", "data"}, result);
@@ -523,12 +534,9 @@ CommandResult runTwoSampleAnalysis(const Arguments& args, std::istream& standard
 
 CommandResult runTwoSampleRender(const Arguments& args, std::istream& standardInput) {
     CommandResult result;
-    const auto out = args.value("out");
-    if (!out || out->empty()) {
-        return result.fail(kExitUsageError, "render needs --out FILE (.png, .svg or .pdf)");
-    }
-    if (const std::string problem = chartPathProblem(*out); !problem.empty()) {
-        return result.fail(kExitUsageError, problem);
+    const auto out = chartFileOption(args, result);
+    if (!out) {
+        return result.fail(kExitUsageError);
     }
     const auto size = pictureSizeOption(args, "size", {1280, 960}, result);
     if (!size) {
