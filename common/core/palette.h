@@ -28,4 +28,8 @@ inline constexpr Rgb kWhite{255, 255, 255};
 // The fixed 16-colour palette of the text-mode screens (n = 0..15); any other n gives black.
 Rgb PaletteColor(int n);
 
+// The second colour numbering of some charts: 1 blue, 2 red, 3 magenta, 4 green, 5 cyan,
+// 6 yellow, 7 white; any other number black.
+Rgb N88Color(int n);
+
 }  // namespace zavi

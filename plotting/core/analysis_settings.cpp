@@ -139,9 +139,11 @@ SettingsControl nextFocus(SettingsControl control, bool gammaAutomatic,
             case C::List2:
             case C::Option3:
             case C::Text5:
-                return screen.choice ? C::Option4 : C::Text6;
+                return screen.choice ? C::Option4 : screen.confidenceLevel ? C::Text6 : C::Option1;
             case C::Option4:
                 return C::Option1;
+            case C::Option2:
+                return screen.confidenceLevel ? C::Text6 : C::Text7;
             default:
                 break;  // the rest of the way is the Weibull screen's
         }
@@ -303,11 +305,13 @@ SettingsConfirmation confirmSettings(const SettingsForm& form, AnalysisSettings&
 
     // The level is read on every confirmation: "表示なし" (or 0) keeps the band off, and a level
     // typed after it switches the band on again.
-    const double confidence = readLeadingNumber(form.confidence);
-    if (!(confidence >= 0.0 && confidence <= 100.0)) {
-        return refuse(InputError::ConfidenceRange, SettingsControl::Text6);
+    if (screen.confidenceLevel) {
+        const double confidence = readLeadingNumber(form.confidence);
+        if (!(confidence >= 0.0 && confidence <= 100.0)) {
+            return refuse(InputError::ConfidenceRange, SettingsControl::Text6);
+        }
+        settings.confidence = float(confidence);
     }
-    settings.confidence = float(confidence);
 
     settings.censorMark = form.censorMark;
     if (form.yRangeIndex >= 0 && form.yRangeIndex < static_cast<int>(kYRangeItems.size())) {

@@ -101,6 +101,7 @@ enum class HelpPanelPlace {
 struct SettingsScreen {
     bool gammaFrame = true;         // "γパラメータ" with Option3 and Text5
     bool labelPositionList = true;  // List2 "ラベル表示"
+    bool confidenceLevel = true;    // Text6 "信頼水準 (%)"
     const ChoiceFrame* choice = nullptr;
     HelpPanelPlace helpPanel = HelpPanelPlace::RightOfControls;
 
@@ -112,7 +113,8 @@ struct SettingsScreen {
 // Text2, Text4, List1, List2, Text5, Option1, Option2, Text6, Text7, "設定完了"; Option3 moves on
 // to Text5; Text5 is skipped while it is disabled (automatic γ). On a screen without the γ frame
 // and the label list, List1 goes on to the choice frame, the tie and weighting options and
-// Text6 when the screen has a choice frame, and straight to Text6 when it has none.
+// Text6 when the screen has a choice frame, and straight to Text6 when it has none. Without the
+// confidence level, the way goes from List1 through the tie and weighting options to Text7.
 SettingsControl nextFocus(SettingsControl control, bool gammaAutomatic,
                           const SettingsScreen& screen = SettingsScreen::weibull());
 
@@ -175,7 +177,7 @@ struct SettingsConfirmation {
 //     minimum), unit;
 //  4. γ in manual mode (a finite single-precision number), where the screen has the γ frame;
 //  5. the confidence level, 0..100 ("０～１００までの値を指定してください"); 0 switches the band
-//     off, a level typed later switches it on again;
+//     off, a level typed later switches it on again (where the screen has the box);
 //  6. censor mark, Y range, panel position (where the screen has the list), the choice (where
 //     it has the frame), tie rule, weighting.
 // firstConfirmation: the first confirmation after start-up comes before any data exist, so the

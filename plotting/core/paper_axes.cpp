@@ -202,7 +202,11 @@ double YAxisRange::probabilityOf(std::string_view label) const {
     return labelsReadReliability ? 1.0 - percent : percent;
 }
 
-YAxisRange weibullYAxisRange(int range) {
+namespace {
+
+// withEdges: the grid lines include the edges' own probabilities (each decade's list starts at
+// 1, the last list of ranges 1 to 3 runs to 5, and ranges 4 and 5 end with 0.999).
+YAxisRange weibullRange(int range, bool withEdges) {
     if (range < 1 || range > 5) {
         range = 4;
     }
@@ -221,30 +225,36 @@ YAxisRange weibullYAxisRange(int range) {
             const float edges[3][2] = {{0.005F, 0.000001F}, {0.05F, 0.00001F}, {0.5F, 0.0001F}};
             r.fMax = edges[shift][0];
             r.fMin = edges[shift][1];
-            decade(6 - shift, 2, 9);
+            decade(6 - shift, withEdges ? 1 : 2, 9);
             decade(5 - shift, 1, 9);
             decade(4 - shift, 1, 9);
-            decade(3 - shift, 1, 4);
+            decade(3 - shift, 1, withEdges ? 5 : 4);
             break;
         }
         case 4:
             r.fMax = 0.999F;
             r.fMin = 0.001F;
-            decade(3, 2, 9);
+            decade(3, withEdges ? 1 : 2, 9);
             decade(2, 1, 9);
             decade(1, 1, 9);
             r.gridLines.push_back(0.95);
             r.gridLines.push_back(0.99);
+            if (withEdges) {
+                r.gridLines.push_back(0.999);
+            }
             break;
         default:
             r.fMax = 0.999F;
             r.fMin = 0.000001F;
-            decade(6, 2, 9);
+            decade(6, withEdges ? 1 : 2, 9);
             for (int d = 5; d >= 1; --d) {
                 decade(d, 1, 9);
             }
             r.gridLines.push_back(0.95);
             r.gridLines.push_back(0.99);
+            if (withEdges) {
+                r.gridLines.push_back(0.999);
+            }
             break;
     }
     const int rows = range == 5 ? 10 : 12;
@@ -253,6 +263,16 @@ YAxisRange weibullYAxisRange(int range) {
             DEF_Init()[static_cast<std::size_t>(row)][static_cast<std::size_t>(range - 1)]);
     }
     return r;
+}
+
+}  // namespace
+
+YAxisRange weibullYAxisRange(int range) {
+    return weibullRange(range, false);
+}
+
+YAxisRange weibullYAxisRangeWithEdges(int range) {
+    return weibullRange(range, true);
 }
 
 void drawHorizontalGridLine(DrawingSurface& surface, DrawInterpreter& draw, const PlotArea& area,

@@ -141,6 +141,8 @@ struct YAxisRange {
 };
 // range 1..5 (out of range: 4).
 YAxisRange weibullYAxisRange(int range);
+// The same range whose grid lines also run at the probabilities of its top and bottom edges.
+YAxisRange weibullYAxisRangeWithEdges(int range);
 
 // A horizontal grid line at height y: grey across the plot area, then a black 4-unit tick at
 // the left edge.

@@ -197,19 +197,7 @@ void drawPaper(DrawingSurface& surface, DrawInterpreter& draw, const PaperDescri
         totals += "  (１－α=" + printForm(settings.confidence) + "%)";
     }
     drawFrame(surface, draw, area, paper.chartTitle, totals);
-    drawTimeAxis(surface, draw, *axes);
-    for (double F : yAxis.gridLines) {
-        drawHorizontalGridLine(surface, draw, area, scale.yOf(F));
-    }
-    for (std::string_view label : yAxis.labels) {
-        drawYAxisLabel(surface, label, scale.yOf(yAxis.probabilityOf(label)));
-    }
-    printText(surface, area.right() - 10, area.bottom() + 20, kBlue, "t");
-    printText(surface, area.right() - 18, area.bottom() + 35, kBlue,
-              enclosed("[", settings.unit, "]"));
-    MoveTo(surface, area.right() - 45, area.bottom() + 25);
-    draw.DrawCommand(surface, "C", 0);
-    draw.DrawMacro(surface, "R20 F3 BH3 G3");
+    drawPaperAxes(surface, draw, *axes, yAxis, settings.unit);
     printText(surface, 5, 1, kBlue, "( H(t)で計算 )");
     printText(surface, 10, 11, kBlue, paper.probabilityCaption);
     MoveTo(surface, 24, area.top + 30);
@@ -260,6 +248,23 @@ void drawPaper(DrawingSurface& surface, DrawInterpreter& draw, const PaperDescri
     state.paper.axes = *axes;
     state.paper.points = std::move(points);
     state.paper.line = line;
+}
+
+void drawPaperAxes(DrawingSurface& surface, DrawInterpreter& draw, const PaperAxes& axes,
+                   const YAxisRange& yAxis, std::string_view unit) {
+    const PlotArea& area = axes.area();
+    drawTimeAxis(surface, draw, axes);
+    for (double F : yAxis.gridLines) {
+        drawHorizontalGridLine(surface, draw, area, axes.scale.yOf(F));
+    }
+    for (std::string_view label : yAxis.labels) {
+        drawYAxisLabel(surface, label, axes.scale.yOf(yAxis.probabilityOf(label)));
+    }
+    printText(surface, area.right() - 10, area.bottom() + 20, kBlue, "t");
+    printText(surface, area.right() - 18, area.bottom() + 35, kBlue, enclosed("[", unit, "]"));
+    MoveTo(surface, area.right() - 45, area.bottom() + 25);
+    draw.DrawCommand(surface, "C", 0);
+    draw.DrawMacro(surface, "R20 F3 BH3 G3");
 }
 
 bool nextDataPage(ChartState& state) {

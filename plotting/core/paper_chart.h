@@ -105,6 +105,12 @@ void drawDataChart(DrawingSurface& surface, DrawInterpreter& draw, const Analysi
 void drawPaper(DrawingSurface& surface, DrawInterpreter& draw, const PaperDescription& paper,
                const AnalysisSettings& settings, const PaperAnalysis& analysis, ChartState& state);
 
+// The axes of a paper inside its frame: the time axis with its grid, the horizontal grid lines
+// and the labels of the Y-axis range, and the time caption under the right end ("t", the unit
+// in brackets and the arrow).
+void drawPaperAxes(DrawingSurface& surface, DrawInterpreter& draw, const PaperAxes& axes,
+                   const YAxisRange& yAxis, std::string_view unit);
+
 // ---------------------------------------------------------------------------------------------
 // Buttons of the main row
 

@@ -34,7 +34,10 @@ void drawFrame(DrawingSurface& surface, DrawInterpreter& draw, const PlotArea& a
     surface.print(title, true);
     Locate(surface, 1, 46);
     surface.print(totalsLine, true);
+    drawDoubleFrame(surface, draw, area);
+}
 
+void drawDoubleFrame(DrawingSurface& surface, DrawInterpreter& draw, const PlotArea& area) {
     const float W = float(area.width);
     const float H = float(area.height);
     MoveTo(surface, area.left, area.top);

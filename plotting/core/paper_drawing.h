@@ -37,6 +37,9 @@ std::string countsText(std::int64_t totalCount, std::int64_t failureCount);
 void drawFrame(DrawingSurface& surface, DrawInterpreter& draw, const PlotArea& area,
                std::string_view title, std::string_view totalsLine);
 
+// The inner frame around the plot area and the outer one a unit outside it, in black.
+void drawDoubleFrame(DrawingSurface& surface, DrawInterpreter& draw, const PlotArea& area);
+
 struct ScreenPoint {
     double x = 0;
     double y = 0;

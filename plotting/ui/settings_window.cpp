@@ -201,9 +201,13 @@ void SettingsWindow::placeWithoutLocation(QWidget* tieFrame, QWidget* weightFram
     noWeighting_->setGeometry(10, 24, 90, 24);
     weighted_->setGeometry(102, 24, 60, 24);
     y += 68;
-    confidenceCaption->move(16, y);
-    confidenceBox_->move(kFieldLeft, y);
-    y += 34;
+    confidenceCaption->setVisible(paper_.screen.confidenceLevel);
+    confidenceBox_->setVisible(paper_.screen.confidenceLevel);
+    if (paper_.screen.confidenceLevel) {
+        confidenceCaption->move(16, y);
+        confidenceBox_->move(kFieldLeft, y);
+        y += 34;
+    }
     censorMarkCaption->move(16, y);
     censorMarkBox_->move(kFieldLeft, y);
     done_->move(kWidth - 180, kHeight - 48);

@@ -40,6 +40,8 @@ int runCommand(const Command& command, const Arguments& arguments, std::istream&
 // The probability-plot commands.
 extern const Command kWeibullCommand;
 extern const Command kRenderWeibullCommand;
+extern const Command kTwoSampleCommand;
+extern const Command kRenderTwoSampleCommand;
 extern const Command kNormalCommand;
 extern const Command kRenderNormalCommand;
 extern const Command kLognormalCommand;

@@ -11,6 +11,7 @@
 #include "plotting/core/normal_paper.h"
 #include "plotting/core/paper_axes.h"
 #include "plotting/core/paper_chart.h"
+#include "plotting/core/two_sample_plot.h"
 #include "plotting/core/weibull_analysis.h"
 #include "plotting/core/weibull_paper.h"
 #include "programs/zavi/chart_output.h"
@@ -119,17 +120,25 @@ struct PaperCommand {
 
 struct AnalysisInput {
     AnalysisSettings settings;
-    ReliabilityDataSet data;
+    ReliabilityDataSet data;  // of the first source
     std::string source;
+    std::vector<std::vector<ReliabilityRecord>> levels;  // the records of every source
 };
 
 // Reads the data and the settings as the paper's settings screen would take them; nullopt
 // after the messages and exit code of the failure in the result.
+// sources: the data files the command takes (one per level); the settings take the data form
+// of the first.
 std::optional<AnalysisInput> prepareInput(const PaperDescription& paper, const Arguments& args,
-                                          std::istream& standardInput, CommandResult& result) {
+                                          std::istream& standardInput, CommandResult& result,
+                                          std::size_t sources = 1) {
     result.exitCode = kExitUsageError;  // a failure is the user's, unless the data cannot be read
-    if (args.positional.size() != 1) {
-        result.error("give one data file (a .DAT or .csv file, or - for standard input)");
+    if (args.positional.size() != sources) {
+        result.error(sources == 1
+                         ? "give one data file (a .DAT or .csv file, or - for standard input)"
+                         : "give " + std::to_string(sources) +
+                               " data files, one per level (.DAT or .csv files, or - for one of "
+                               "them from standard input)");
         return std::nullopt;
     }
     const auto capacity =
@@ -156,14 +165,37 @@ std::optional<AnalysisInput> prepareInput(const PaperDescription& paper, const A
     if (args.has("form")) {
         form = dataFormFromNumber(*formNumber);
     }
-    LoadedData loaded = loadData(source, form, *capacity, standardInput);
-    if (!loaded.ok) {
-        result.error(source + ": " + loaded.message);
-        result.exitCode = kExitDataError;
-        return std::nullopt;
+    std::vector<LoadedData> all;
+    for (const std::string& path : args.positional) {
+        all.push_back(loadData(path, form, *capacity, standardInput));
+        if (!all.back().ok) {
+            result.error(path + ": " + all.back().message);
+            result.exitCode = kExitDataError;
+            return std::nullopt;
+        }
     }
+    // The levels share one data form, as in the program's editor: without --form the largest
+    // of the files' own (a complete file reads as censored data without censoring), in which
+    // every other file is read again.
+    if (!form && all.size() > 1) {
+        DataForm shared = all.front().form;
+        for (const LoadedData& level : all) {
+            shared = std::max(shared, level.form);
+        }
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            if (all[k].form != shared) {
+                all[k] = loadData(args.positional[k], shared, *capacity, standardInput);
+                if (!all[k].ok) {
+                    result.error(args.positional[k] + ": " + all[k].message);
+                    result.exitCode = kExitDataError;
+                    return std::nullopt;
+                }
+            }
+        }
+    }
+    LoadedData& loaded = all.front();
 
-    AnalysisInput input{paper.defaults, ReliabilityDataSet(*capacity), source};
+    AnalysisInput input{paper.defaults, ReliabilityDataSet(*capacity), source, {}};
     // The settings screen's controls as the user would fill them in.
     SettingsForm screen = settingsForm(input.settings);
     screen.title =
@@ -192,6 +224,9 @@ std::optional<AnalysisInput> prepareInput(const PaperDescription& paper, const A
     // rule.
     input.data.countWidth = paper.countWidth;
     applyToDataSet(input.settings, input.data);
+    for (const LoadedData& level : all) {
+        input.levels.push_back(level.records);
+    }
     input.data.assign(std::move(loaded.records));
     result.exitCode = kExitOk;
     return input;
@@ -314,16 +349,27 @@ CommandResult runAnalysis(const Arguments& args, std::istream& standardInput) {
     return result;
 }
 
+// The chart file of --out, or nullopt after the refusal in the result.
+std::optional<std::string> chartFileOption(const Arguments& args, CommandResult& result) {
+    const auto out = args.value("out");
+    if (!out || out->empty()) {
+        result.error("render needs --out FILE (.png, .svg or .pdf)");
+        return std::nullopt;
+    }
+    if (const std::string problem = chartPathProblem(*out); !problem.empty()) {
+        result.error(problem);
+        return std::nullopt;
+    }
+    return out;
+}
+
 // Writes the chart file; the result holds only messages.
 template <const PaperCommand& command>
 CommandResult runRender(const Arguments& args, std::istream& standardInput) {
     CommandResult result;
-    const auto out = args.value("out");
-    if (!out || out->empty()) {
-        return result.fail(kExitUsageError, "render needs --out FILE (.png, .svg or .pdf)");
-    }
-    if (const std::string problem = chartPathProblem(*out); !problem.empty()) {
-        return result.fail(kExitUsageError, problem);
+    const auto out = chartFileOption(args, result);
+    if (!out) {
+        return result.fail(kExitUsageError);
     }
     const auto size = pictureSizeOption(args, "size", {1280, 960}, result);
     const auto chart = choiceOption(args, "chart", {"paper", "data"}, result);
@@ -406,6 +452,120 @@ const PaperCommand kLognormalPaperCommand{lognormalPaper, "lognormal plot of ", 
 const PaperCommand kExtremeValuePaperCommand{extremeValuePaper, "extreme-value plot of ",
                                              addPanelValues};
 
+// ---- The two-sample plot --------------------------------------------------------------------
+
+constexpr auto kTwoSampleAnalysisOptions =
+    joinOptions(kDataOptions,
+                std::to_array<OptionSpec>({
+                    {"xmin", "VALUE", "time axis minimum (default 10)"},
+                    {"xmax", "VALUE", "time axis maximum (default 5000)"},
+                    {"yrange", "1..5", "probability axis range (default 4: 0.1% .. 99.9%)"},
+                    {"unit", "TEXT", "time unit (default hr)"},
+                }),
+                kTitleOption, kDsize7000);
+
+// The two levels read and analysed as the program's chart window does; nullopt after the
+// failure in the result.
+std::optional<std::pair<AnalysisInput, TwoSampleAnalysis>> analyzeTwoSampleInput(
+    const Arguments& args, std::istream& standardInput, CommandResult& result) {
+    const PaperDescription& paper = twoSamplePaper();
+    auto input = prepareInput(paper, args, standardInput, result, kTwoSampleLevels);
+    if (!input) {
+        return std::nullopt;
+    }
+    TwoSampleAnalysis analysis =
+        analyzeTwoSample(input->levels, input->settings, input->data.capacity(), paper.countWidth);
+    if (!analysis.ok()) {
+        result.error(twoSampleMessage(analysis));
+        result.exitCode = kExitDataError;
+        return std::nullopt;
+    }
+    return std::pair{std::move(*input), std::move(analysis)};
+}
+
+CommandResult runTwoSampleAnalysis(const Arguments& args, std::istream& standardInput) {
+    CommandResult result;
+    const auto analysed = analyzeTwoSampleInput(args, standardInput, result);
+    if (!analysed) {
+        return result;
+    }
+    const auto& [input, analysis] = *analysed;
+    result.value("title", Cell::text(input.settings.title)).line("title: ").only(kText | kJson);
+    result.value("unit", Cell::text(input.settings.unit)).only(kJson);
+    Table levels{"levels",
+                 {{"level", "level", 6},
+                  {"source", "source", 16, kJson},
+                  {"records", "records", 8},
+                  {"n", "n", 6},
+                  {"failures", "failures", 9},
+                  {"rankingMethod", "ranking", 8},
+                  {"m", "m", 10},
+                  {"eta", "eta", 12},
+                  {"r", "r", 10},
+                  {"mu", "mu", 12},
+                  {"sigma", "sigma", 12},
+                  {"b50", "B50 life", 12}},
+                 {}};
+    Table points{"points",
+                 {{"level", "level", 6}, {"k", "k", 6}, {"time", "time", 14}, {"F", "F[%]", 12}},
+                 {}};
+    for (std::size_t g = 0; g < analysis.levels.size(); ++g) {
+        const LevelFit& fit = analysis.levels[g];
+        const RankedData& ranked = fit.ranked;
+        levels.rows.push_back(
+            {Cell::number(g + 1), Cell::text(args.positional[g]), Cell::number(ranked.recordCount),
+             Cell::number(ranked.totals.totalCount), Cell::number(ranked.totals.failureCount),
+             Cell::text(std::string(1, static_cast<char>(ranked.method))), Cell::number(fit.m),
+             Cell::number(fit.eta), Cell::number(fit.r),
+             Cell::number(fit.mu, shortestNumber(static_cast<float>(fit.mu))),
+             Cell::number(fit.sigma, shortestNumber(static_cast<float>(fit.sigma))),
+             Cell::number(fit.bLife)});
+        for (std::size_t k = 0; k < ranked.points.size(); ++k) {
+            const PlotPoint& point = ranked.points[k];
+            points.rows.push_back({Cell::number(g + 1), Cell::number(k + 1),
+                                   Cell::number(point.time),
+                                   Cell::number(point.F, percentText(point.F))});
+        }
+    }
+    result.add(std::move(levels));
+    result.add(std::move(points));
+    return result;
+}
+
+CommandResult runTwoSampleRender(const Arguments& args, std::istream& standardInput) {
+    CommandResult result;
+    const auto out = chartFileOption(args, result);
+    if (!out) {
+        return result.fail(kExitUsageError);
+    }
+    const auto size = pictureSizeOption(args, "size", {1280, 960}, result);
+    if (!size) {
+        return result.fail(kExitUsageError);
+    }
+    const auto analysed = analyzeTwoSampleInput(args, standardInput, result);
+    if (!analysed) {
+        return result;
+    }
+    const auto& [input, analysis] = *analysed;
+    RecordedSurface& surface = chartSurface();
+    surface.clear();
+    setTwoSampleChartScale(surface);
+    DrawInterpreter draw;
+    drawTwoSampleChart(surface, draw, twoSamplePaper(), input.settings, analysis);
+    if (const std::string failure = writeChart(surface, *out, size->width, size->height);
+        !failure.empty()) {
+        return result.fail(kExitDataError, failure);
+    }
+    return result;
+}
+
+constexpr auto kTwoSampleOptions = joinOptions(kTwoSampleAnalysisOptions, kFormatOptions);
+constexpr auto kTwoSampleRenderOptions =
+    joinOptions(kTwoSampleAnalysisOptions, kChartFileOptions,
+                std::to_array<OptionSpec>({
+                    {"size", "WxH", "picture size in pixels (default 1280x960)"},
+                }));
+
 constexpr auto kWeibullOptions = joinOptions(kWeibullAnalysisOptions, kFormatOptions);
 constexpr auto kWeibullRenderOptions = joinOptions(kWeibullAnalysisOptions, kWeibullChartOptions);
 constexpr auto kNormalOptions = joinOptions(kNormalAnalysisOptions, kFormatOptions);
@@ -466,5 +626,19 @@ const Command kRenderExtremeValueCommand{
     "the extreme-value paper or the reliability data chart of ZAVI0804 as a PNG, SVG or PDF file",
     kExtremeValueRenderOptions,
     runRender<kExtremeValuePaperCommand>};
+
+const Command kTwoSampleCommand{
+    {"weibull2"},
+    "FILE1 FILE2",
+    "two-sample Weibull plot: each level's plotting positions, m, η, r, μ, σ and B50 life (as "
+    "ZAVI0805)",
+    kTwoSampleOptions,
+    runTwoSampleAnalysis};
+const Command kRenderTwoSampleCommand{
+    {"render", "weibull2"},
+    "FILE1 FILE2",
+    "the two-sample Weibull paper of ZAVI0805 as a PNG, SVG or PDF file",
+    kTwoSampleRenderOptions,
+    runTwoSampleRender};
 
 }  // namespace zavi::cli

@@ -482,6 +482,75 @@ TEST(ZaviRender, EveryPaperWritesItsChart) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(ZaviTwoSample, EachLevelEqualsItsOwnWeibullFitInEveryFormat) {
+    const ZaviRun run =
+        runZavi({"weibull2", fixture("complete.DAT"), fixture("censored.DAT"), "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject json = parseJson(run.out);
+    const QJsonArray levels = json["levels"].toArray();
+    ASSERT_EQ(levels.size(), 2);
+    // Each level is the Weibull plot's fit of its file with gamma 0 (the defaults' analysis).
+    const char* files[] = {"complete.DAT", "censored.DAT"};
+    for (int g = 0; g < 2; ++g) {
+        const CoreAnalysis expected = coreAnalysis(files[g], AnalysisSettings::weibullDefaults());
+        ASSERT_EQ(expected.error, AnalysisError::None);
+        EXPECT_EQ(levels[g]["level"].toInt(), g + 1);
+        EXPECT_EQ(static_cast<float>(levels[g]["m"].toDouble()), expected.parameters.m) << g;
+        EXPECT_EQ(static_cast<float>(levels[g]["eta"].toDouble()), expected.parameters.eta) << g;
+        EXPECT_EQ(static_cast<float>(levels[g]["r"].toDouble()), expected.parameters.r) << g;
+    }
+    // The complete file's worked values (as in JsonEqualsTheCoreOnCompleteData): m = 1.4429.
+    EXPECT_NEAR(levels[0]["m"].toDouble(), 1.4429, 5e-4);
+    // Six failures in each file: six points each.
+    EXPECT_EQ(json["points"].toArray().size(), 6 + 6);
+
+    const ZaviRun csv =
+        runZavi({"weibull2", fixture("complete.DAT"), fixture("censored.DAT"), "--format", "csv"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(csv.out.rfind("level,records,n,failures,rankingMethod,m,eta,r,mu,sigma,b50", 0), 0u)
+        << csv.out;
+    const ZaviRun text = runZavi({"weibull2", fixture("complete.DAT"), fixture("censored.DAT")});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("B50 life"), std::string::npos);
+
+    const auto png = std::filesystem::temp_directory_path() /
+                     ("zavi-weibull2-" + std::to_string(::getpid()) + ".png");
+    const ZaviRun render = runZavi({"render", "weibull2", fixture("complete.DAT"),
+                                    fixture("censored.DAT"), "--out", png.string()});
+    ASSERT_EQ(render.exitCode, 0) << render.err;
+    EXPECT_EQ(readText(png).substr(1, 3), "PNG");
+    std::filesystem::remove(png);
+}
+
+TEST(ZaviTwoSample, RefusesBadOptionsAndLevelsWithoutALine) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string message;
+    };
+    const std::string complete = fixture("complete.DAT");
+    const std::vector<Case> cases{
+        {"one file", {"weibull2", complete}, 2, "give 2 data files"},
+        {"no band here",
+         {"weibull2", complete, complete, "--confidence", "90"},
+         2,
+         "unknown option --confidence"},
+        {"one failure",
+         {"weibull2", complete, fixture("one_failure.DAT")},
+         1,
+         "データが不足です。"},
+        {"bad file", {"weibull2", fixture("bad_header.DAT"), complete}, 1, "bad_header.DAT"},
+        {"render without out", {"render", "weibull2", complete, complete}, 2, "--out"},
+    };
+    for (const Case& c : cases) {
+        const ZaviRun run = runZavi(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_TRUE(run.out.empty()) << c.name;
+    }
+}
+
 // Batch use: standard error holds the tool's own messages only, also where Qt would warn (no
 // runtime folder in the environment).
 TEST(ZaviRender, WritesPngSvgAndPdfOfTheAskedSize) {
