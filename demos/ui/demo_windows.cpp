@@ -171,12 +171,12 @@ QLineEdit* DemoEntryWindow::box(int column, int row) const {
 
 bool DemoEntryWindow::validate(int column, int row) {
     const DemoDescription& d = program_.description();
-    const DemoColumn& spec = d.columns[static_cast<std::size_t>(column)];
+    const DemoColumn& columnRule = d.columns[static_cast<std::size_t>(column)];
     QLineEdit* edit = box(column, row);
     std::string& stored =
         program_.state().texts[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     stored = edit->text().toStdString();
-    const ParameterCheck check = checkParameter(stored, spec.rule);
+    const ParameterCheck check = checkParameter(stored, columnRule.rule);
     if (check.status != DemoStatus::Ok) {
         // The box is emptied before the warning, which takes the focus from it.
         stored.clear();
