@@ -1,7 +1,7 @@
 // The maximum-likelihood estimates as F8 and F9 run them: the records copied from the editor,
 // prepared (count check and sort), and the Weibull shape solved with its observed information,
 // or the exponential total time on test; then the interval and B-life requests. And the
-// Kolmogorov-Smirnov table.
+// Kolmogorov-Smirnov table. And the chi-square test of fit at the largest data size.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "estimation/core/chi_square_test.h"
 #include "estimation/core/ks_table.h"
 #include "estimation/core/maximum_likelihood.h"
 
@@ -69,6 +70,30 @@ void ksFullTable(benchmark::State& state) {
         benchmark::DoNotOptimize(computeKsTable(1, levels, cached));
     }
 }
+// The chi-square test as "検定開始" runs it on complete Weibull lives: preparation (sort and
+// checks), the EDA class division with its empty-class reduction, the mean-rank fit and the
+// statistic (Arg 0); and a class count of 10^9, which the reduction must bring down to the number
+// of records at once rather than one class at a time (Arg 1).
+void chiSquare(benchmark::State& state) {
+    std::mt19937 random(20240803);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    ReliabilityDataSet lives(3000);
+    for (int i = 0; i < 3000; ++i) {
+        lives.append(
+            {float(1000.0 * std::pow(-std::log(1.0 - uniform(random)), 1.0 / 1.5) + 0.5), 1, "x"});
+    }
+    const bool huge = state.range(0) != 0;
+    for (auto _ : state) {
+        ReliabilityDataSet data = lives;
+        const ChiSquareData prepared = prepareChiSquareData(data);
+        const ClassDivision classes = huge ? divideClasses(prepared, ClassRule::Count, 1e9)
+                                           : divideClasses(prepared, ClassRule::Eda);
+        const WeibullParameters fit = fitWeibullByMeanRanks(prepared);
+        benchmark::DoNotOptimize(chiSquareTest(prepared, classes, fit, true, 5));
+    }
+}
+BENCHMARK(chiSquare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(ksFullTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,6 +25,7 @@ std::span<const Command> allCommands() {
         kMedianRanksCommand,
         kExponentialMleCommand,
         kWeibullMleCommand,
+        kChiSquareCommand,
         kKsTableCommand,
         kOcVariablesCommand,
         kOcAttributesCommand,

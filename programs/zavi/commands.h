@@ -56,6 +56,7 @@ extern const Command kMedianRanksCommand;
 extern const Command kExponentialMleCommand;
 extern const Command kWeibullMleCommand;
 // The goodness-of-fit commands.
+extern const Command kChiSquareCommand;
 extern const Command kKsTableCommand;
 
 // The test-design commands.

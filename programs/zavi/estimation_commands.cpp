@@ -1,5 +1,5 @@
 // The estimation commands: the maximum-likelihood estimates of ZAVI1001 with their intervals and
-// B-life, and the Kolmogorov-Smirnov table of ZAVI1103.
+// B-life, the chi-square test of fit of ZAVI1102 and the Kolmogorov-Smirnov table of ZAVI1103.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -7,6 +7,8 @@
 #include <string>
 
 #include "common/core/number_text.h"
+#include "estimation/core/chi_square_report.h"
+#include "estimation/core/chi_square_test.h"
 #include "estimation/core/ks_table.h"
 #include "estimation/core/maximum_likelihood.h"
 #include "estimation/core/mle_report.h"
@@ -275,7 +277,149 @@ CommandResult runKsTable(const Arguments& args, std::istream&) {
     return result;
 }
 
+constexpr auto kChiSquareOwnOptions = std::to_array<OptionSpec>({
+    {"risk", "1|5|10", "risk level in per cent (default 5)"},
+    {"classes", "sturges|eda|N|width=W",
+     "class division: Sturges' rule (default), the EDA rule, N classes or classes of width W"},
+    {"m", "M", "given shape parameter, above 0 (with --eta; default: fitted to mean ranks)"},
+    {"eta", "E", "given scale parameter, above 1 (with --m)"},
+    {"form", "1..4", "data form (default: a DAT file's own; 3 for CSV and standard input)"},
+});
+constexpr auto kChiSquareOptions = joinOptions(kChiSquareOwnOptions, kFormatOptions);
+
+CommandResult runChiSquare(const Arguments& args, std::istream& standardInput) {
+    CommandResult result;
+    if (args.positional.size() != 1) {
+        return result.fail(kExitUsageError,
+                           "give one data file (a .DAT or .csv file, or - for standard input)");
+    }
+    const auto risk = wholeNumberOption(args, "risk", 5, 1, 10, result);
+    const auto formNumber = wholeNumberOption(args, "form", 0, 1, 4, result);
+    if (!risk || !formNumber) {
+        return result.fail(kExitUsageError);
+    }
+    if (*risk != 1 && *risk != 5 && *risk != 10) {
+        return result.fail(kExitUsageError, "--risk: give 1, 5 or 10");
+    }
+    ClassRule rule = ClassRule::Sturges;
+    double ruleValue = 0;
+    const std::string classes = args.value("classes").value_or("sturges");
+    if (classes == "eda") {
+        rule = ClassRule::Eda;
+    } else if (classes.starts_with("width=")) {
+        const auto w = readStrictNumber(classes.substr(6));
+        if (!w || !(*w > 0) || !std::isfinite(*w)) {
+            return result.fail(kExitUsageError, "--classes: the width must be a number above 0");
+        }
+        rule = ClassRule::Width;
+        ruleValue = *w;
+    } else if (classes != "sturges") {
+        const auto count = readStrictNumber(classes);
+        if (!count || !(std::nearbyint(*count) >= 1) || std::nearbyint(*count) > 2147483647.0) {
+            return result.fail(kExitUsageError,
+                               "--classes: give sturges, eda, a class count of 1 or more, or "
+                               "width=W");
+        }
+        rule = ClassRule::Count;
+        ruleValue = *count;
+    }
+    if (args.has("m") != args.has("eta")) {
+        return result.fail(kExitUsageError, "give both --m and --eta, or neither");
+    }
+    WeibullParameters given;
+    const bool estimated = !args.has("m");
+    if (!estimated) {
+        const auto m = numberOption(args, "m", result);
+        const auto eta = numberOption(args, "eta", result);
+        if (!m || !eta) {
+            return result.fail(kExitUsageError);
+        }
+        given.m = float(*m);
+        given.eta = float(*eta);
+        if (!(given.m > 0) || !std::isfinite(given.m)) {
+            return result.fail(kExitUsageError, "--m: the shape must be above 0");
+        }
+        if (!(given.eta > 1) || !std::isfinite(given.eta)) {
+            return result.fail(kExitUsageError, "--eta: the scale must be above 1");
+        }
+    }
+
+    const std::string source = args.positional.front();
+    std::optional<DataForm> form;
+    if (args.has("form")) {
+        form = dataFormFromNumber(*formNumber);
+    }
+    LoadedData loaded = loadData(source, form, kMleDsizeLimit, standardInput);
+    if (!loaded.ok) {
+        return result.fail(kExitDataError, source + ": " + loaded.message);
+    }
+    ReliabilityDataSet records(kMleDsizeLimit);
+    records.dataForm = loaded.form;
+    records.censorMark = std::string(ReliabilityDataSet::defaultCensorMark);
+    records.assign(std::move(loaded.records));
+    const ChiSquareData data = prepareChiSquareData(records);
+    if (data.status != ChiSquareStatus::Ok) {
+        return result.fail(kExitDataError, chiSquareMessage(data.status));
+    }
+    const ClassDivision division = divideClasses(data, rule, ruleValue);
+    if (division.status != ChiSquareStatus::Ok) {
+        return result.fail(kExitDataError, chiSquareMessage(division.status));
+    }
+    const WeibullParameters parameters = estimated ? fitWeibullByMeanRanks(data) : given;
+    if (parameters.status != ChiSquareStatus::Ok) {
+        return result.fail(kExitDataError, chiSquareMessage(parameters.status));
+    }
+    const ChiSquareResult test = chiSquareTest(data, division, parameters, estimated, *risk);
+    if (test.status != ChiSquareStatus::Ok) {
+        return result.fail(kExitDataError, chiSquareMessage(test.status));
+    }
+
+    result.value("records", Cell::number(std::int64_t(data.times.size()))).line("records      : ");
+    result.value("items", Cell::number(data.n)).line("items        : ");
+    result.value("failures", Cell::number(data.r)).line("failures     : ");
+    result.value("m", Cell::number(parameters.m, formatPicture(parameters.m, "#0.00")))
+        .linePart(estimated ? "Weibull (fitted)  m = " : "Weibull (given)  m = ");
+    result.value("eta", Cell::number(parameters.eta, formatPicture(parameters.eta, "0.000E+#0")))
+        .line("  η = ");
+    result.value("classCount", Cell::number(test.last + 1)).line("classes      : ");
+    result.value("width", Cell::number(division.w, formatPicture(division.w, "0.000E+#0")))
+        .line("class width  : ");
+    result.value("nu", Cell::number(test.nu)).line("degrees of freedom : ");
+    result
+        .value("statistic", Cell::number(test.statistic, formatPicture(test.statistic, "##0.0000")))
+        .line("chi-square   : ");
+    result.value("critical", Cell::number(test.critical, formatPicture(test.critical, "##0.0000")))
+        .line("critical (" + std::to_string(*risk) + " %): ");
+    result.value("risk", Cell::number(*risk)).only(kJson | kCsv);
+    result
+        .value("accepted", Cell::text(test.accepted ? "yes" : "no",
+                                      std::string(chiSquareDecisionText(test.accepted))))
+        .line("");
+    Table table{"classes",
+                {{"class", "class", 5},
+                 {"from", "from", 12},
+                 {"expected", "expected", 10},
+                 {"observed", "observed", 9}},
+                {}};
+    const double n = double(data.n);
+    for (int j = 0; j <= test.last; ++j) {
+        const double expected = n * double(test.probabilities[std::size_t(j)]);
+        table.rows.push_back({Cell::number(j), Cell::number(division.bounds[std::size_t(j)]),
+                              Cell::number(expected, formatPicture(expected, "##0.00")),
+                              Cell::number(test.frequencies[std::size_t(j)])});
+    }
+    result.add(std::move(table));
+    return result;
+}
+
 }  // namespace
+
+const Command kChiSquareCommand{
+    {"chisq"},
+    "FILE",
+    "chi-square test of fit of a two-parameter Weibull distribution (as ZAVI1102)",
+    kChiSquareOptions,
+    runChiSquare};
 
 const Command kKsTableCommand{
     {"ks-table"},
