@@ -141,11 +141,12 @@ void drawChiSquareChart(DrawingSurface& surface, const ChiSquareOutcome& o) {
         }
     }
 
-    // Fitted curves. The density is scaled by 256 w, as the histogram's relative frequencies are,
-    // so that the two can be compared whatever the number of classes.
+    // Fitted curves. The density is scaled by 16 (t_hi - t_lo) per unit, the histogram by 256
+    // per unit of relative frequency: the two heights agree for twelve classes only, as the
+    // chart has always drawn them.
     const double m = o.parameters.m;
     const double eta = o.parameters.eta;
-    const double densityScale = 256 * c.w;
+    const double densityScale = 16 * (tHi - tLo);
     double lastX = 0, lastF = 0, lastG = 0;
     for (double x = kLeft; x <= kRight; x += 4) {
         const double t = tLo + (x - kLeft) * (tHi - tLo) / (kRight - kLeft);

@@ -91,6 +91,10 @@ TEST(ChiSquareChart, HistogramStaircaseAndCurvesOnTheTimeScale) {
     // The distribution function at x = 280 (t = 19): 200 - 128 (1 - exp(-(19/6)^2)).
     EXPECT_NEAR(curves[curves.size() - 2].y2, 200 - 128 * (1 - std::exp(-(19.0 / 6) * (19.0 / 6))),
                 1e-9);
+    // The density at x = 280 (t = 19), scaled by 16 (t_hi - t_lo) = 304 per unit:
+    // 360 - 304 g(19) with g = (2/6)(19/6) exp(-(19/6)^2).
+    const double g19 = (2.0 / 6) * (19.0 / 6) * std::exp(-(19.0 / 6) * (19.0 / 6));
+    EXPECT_NEAR(curves.back().y2, 360 - 16 * 19 * g19, 1e-9);
     EXPECT_EQ(textAt(surface, 22 * 8, 8 * 16), "ｍ=2.00");
 }
 
