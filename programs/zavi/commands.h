@@ -82,5 +82,7 @@ extern const Command kDistGumbelMaxCommand;
 extern const Command kDistGumbelMinCommand;
 extern const Command kDistNormalCommand;
 extern const Command kDistLognormalCommand;
+extern const Command kDistBinomialCommand;
+extern const Command kDistPoissonCommand;
 
 }  // namespace zavi::cli
