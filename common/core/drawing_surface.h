@@ -18,7 +18,17 @@ inline constexpr int kChartDeviceWidth = 800;
 inline constexpr int kChartDeviceHeight = 600;
 
 enum class LineMode { Plain, Box, FilledBox };
-enum class FillStyle { Solid = 0, Transparent = 1 };
+// The platform's fill styles: solid, none, and the hatch patterns of bar charts.
+enum class FillStyle {
+    Solid = 0,
+    Transparent = 1,
+    Horizontal = 2,
+    Vertical = 3,
+    UpwardDiagonal = 4,
+    DownwardDiagonal = 5,
+    Cross = 6,
+    DiagonalCross = 7,
+};
 enum class DrawStyle { Solid = 0, Dot = 2 };
 
 struct FontSpec {

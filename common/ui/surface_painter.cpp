@@ -110,7 +110,26 @@ QPen linePen(const SurfaceOp& op, double zoom) {
 }
 
 QBrush fillBrush(const SurfaceOp& op) {
-    return op.fillStyle == FillStyle::Solid ? QBrush(toQColor(op.fillColor)) : QBrush(Qt::NoBrush);
+    const QColor color = toQColor(op.fillColor);
+    switch (op.fillStyle) {
+        case FillStyle::Solid:
+            return QBrush(color);
+        case FillStyle::Transparent:
+            return QBrush(Qt::NoBrush);
+        case FillStyle::Horizontal:
+            return QBrush(color, Qt::HorPattern);
+        case FillStyle::Vertical:
+            return QBrush(color, Qt::VerPattern);
+        case FillStyle::UpwardDiagonal:
+            return QBrush(color, Qt::BDiagPattern);
+        case FillStyle::DownwardDiagonal:
+            return QBrush(color, Qt::FDiagPattern);
+        case FillStyle::Cross:
+            return QBrush(color, Qt::CrossPattern);
+        case FillStyle::DiagonalCross:
+            return QBrush(color, Qt::DiagCrossPattern);
+    }
+    return QBrush(Qt::NoBrush);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct DemoSet {
     float sd = 0;
     float median = 0;
     float mode = 0;
+    bool twoModes = false;  // the mode label reads "mode - 1 と mode"
 };
 
 // The chart's x range (in the axis's own units: decades on a logarithmic axis) and the y ends
@@ -44,6 +45,8 @@ enum class ParameterRule {
     Any,
     Positive,          // > 0: "０以下は指定できません"
     PositiveAtMost85,  // 0 < v <= 85
+    BelowOne,          // 0 < v < 1: "１以上は指定できません" at 1 and above
+    CountAtMost200,    // a count: above 200 refused first, then rounded (ties to even), > 0
 };
 
 struct DemoColumn {
@@ -62,6 +65,30 @@ struct DemoCurve {
     bool cutSmall = false;  // values at or below 0.001 are skipped
     std::function<std::optional<double>(const DemoSet&, double t)> value;
 };
+
+// The summary window's conversion texts.
+struct DemoSummaryTexts {
+    std::string_view question = "パーセント点と上側確率の関係を求めますか";
+    std::string_view toProbability = "パーセント点→上側確率";
+    std::string_view toPoint = "上側確率→パーセント点";
+    std::string_view pointCaption = "パーセント点 ：";
+    std::string_view probabilityCaption = "上 側 確 率  ：";
+};
+
+// A single chart built in the chart window's units (sw by sh) in place of the four charts.
+using DemoChartBuilder = std::function<DemoStatus(GrLib92&, const DrawingSurface&,
+                                                  std::span<const DemoSet>, double sw, double sh)>;
+
+// A conversion of the summary window (a discrete one puts the count in t).
+struct DemoConversion {
+    DemoStatus status = DemoStatus::Ok;
+    double t = 0;
+    double p = 0;
+    std::string timeText;         // t "#####0.000"
+    std::string probabilityText;  // 100 p "#####0.000" + "  %"
+};
+// A conversion of the summary window given as a whole: check, compute and format.
+using DemoConverter = std::function<DemoConversion(const DemoSet&, std::string_view text)>;
 
 // How the summary window's refusals are shown.
 enum class DemoMessageStyle {
@@ -83,6 +110,9 @@ struct DemoDescription {
     std::array<std::string_view, kDemoSets> rowLabels;
     std::vector<std::string_view> formulaLines;
     std::string_view modeFormat = "#####0.000";
+    std::string_view meanFormat = "#####0.000";
+    std::string_view sdFormat = "#####0.000";
+    std::string_view medianFormat = "#####0.000";
 
     // Characteristic values of a set (and what the frame keeps of the parameters); false when
     // one of them is not finite in single precision.
@@ -106,6 +136,16 @@ struct DemoDescription {
     std::function<double(const DemoSet&, double t)> reliability;
     std::function<std::optional<double>(const DemoSet&, double p)> percentPoint;
     DemoMessageStyle messageStyle = DemoMessageStyle::WarningWithCode;
+    // The entry screen's and the menu's warnings.
+    DemoMessageStyle entryMessageStyle = DemoMessageStyle::WarningWithCode;
+    DemoSummaryTexts summaryTexts;
+    // The name of the converted point outside the windows ("t", or "c" for a count).
+    std::string_view pointKey = "t";
+    // When set, the chart window holds this one chart, and the conversions are these in place
+    // of checkTime .. percentPoint.
+    DemoChartBuilder singleChart;
+    DemoConverter fromPoint;
+    DemoConverter fromProbability;
     // After a conversion from p the focus goes to "上側確率→パーセント点" (else to
     // "パーセント点→上側確率").
     bool focusProbabilityAfterPoint = false;
@@ -122,5 +162,7 @@ DemoDescription doubleExponentialDemo(ExtremeVariant variant, ExtremeVariant cur
 ExtremeVariant extremeVariantOfName(std::string_view executableName);
 const DemoDescription& normalDemo();
 const DemoDescription& lognormalDemo();
+const DemoDescription& binomialDemo();
+const DemoDescription& poissonDemo();
 
 }  // namespace zavi

@@ -33,10 +33,20 @@ ParameterCheck checkParameter(std::string_view text, ParameterRule rule) {
         return check;
     }
     check.value = *value;
+    if (rule == ParameterRule::CountAtMost200) {
+        // The range is checked on the number typed, before it is rounded to a count.
+        if (check.value > 200) {
+            check.status = DemoStatus::AboveTwoHundred;
+            return check;
+        }
+        check.value = static_cast<float>(roundHalfEven(check.value));
+    }
     if (rule != ParameterRule::Any && !(check.value > 0)) {
         check.status = DemoStatus::NotPositive;
     } else if (rule == ParameterRule::PositiveAtMost85 && check.value > 85) {
         check.status = DemoStatus::AboveEightyFive;
+    } else if (rule == ParameterRule::BelowOne && check.value >= 1) {
+        check.status = DemoStatus::AtLeastOne;
     }
     return check;
 }
@@ -101,6 +111,9 @@ void DemoState::clear() {
 
 DemoStatus checkTimeText(const DemoDescription& description, const DemoSet& set,
                          std::string_view text) {
+    if (description.fromPoint) {
+        return description.fromPoint(set, text).status;
+    }
     const auto t = typedFloat(text);
     if (!t) {
         return DemoStatus::NotRepresentable;
@@ -133,6 +146,10 @@ std::string probabilityText(double p) {
 }  // namespace
 
 DemoStatus checkProbabilityText(const DemoDescription& description, std::string_view text) {
+    if (description.fromProbability) {
+        // The probability's own check does not depend on the set.
+        return description.fromProbability(DemoSet{}, text).status;
+    }
     const auto p = typedProbability(text);
     if (!p) {
         return DemoStatus::NotRepresentable;
@@ -142,6 +159,9 @@ DemoStatus checkProbabilityText(const DemoDescription& description, std::string_
 
 DemoConversion convertTime(const DemoDescription& description, const DemoSet& set,
                            std::string_view text) {
+    if (description.fromPoint) {
+        return description.fromPoint(set, text);
+    }
     DemoConversion result;
     result.status = checkTimeText(description, set, text);
     if (result.status != DemoStatus::Ok) {
@@ -160,6 +180,9 @@ DemoConversion convertTime(const DemoDescription& description, const DemoSet& se
 
 DemoConversion convertProbability(const DemoDescription& description, const DemoSet& set,
                                   std::string_view text) {
+    if (description.fromProbability) {
+        return description.fromProbability(set, text);
+    }
     DemoConversion result;
     result.status = checkProbabilityText(description, text);
     if (result.status != DemoStatus::Ok) {
@@ -179,9 +202,13 @@ DemoConversion convertProbability(const DemoDescription& description, const Demo
 
 std::array<std::string, 4> characteristicTexts(const DemoDescription& description,
                                                const DemoSet& set) {
-    return {formatPicture(set.mean, "#####0.000"), formatPicture(set.sd, "#####0.000"),
-            formatPicture(set.median, "#####0.000"),
-            formatPicture(set.mode, description.modeFormat)};
+    std::string mode = formatPicture(set.mode, description.modeFormat);
+    if (set.twoModes) {
+        mode = formatPicture(set.mode - 1, description.modeFormat) + " と " + mode;
+    }
+    return {formatPicture(set.mean, description.meanFormat),
+            formatPicture(set.sd, description.sdFormat),
+            formatPicture(set.median, description.medianFormat), mode};
 }
 
 std::string setCountText(int count) {
@@ -220,6 +247,9 @@ DemoStatus buildDemoChart(GrLib92& gr, const DrawingSurface& target,
     gr.GrReset();
     if (sets.empty()) {
         return DemoStatus::NoParameters;
+    }
+    if (description.singleChart) {
+        return description.singleChart(gr, target, sets, sw, sh);
     }
     const auto ranges = description.ranges(sets, axis);
     if (!ranges) {

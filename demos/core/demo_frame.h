@@ -65,14 +65,6 @@ class DemoState {
     std::array<DemoSet, kDemoSets + 1> sets_{};  // index 0 is scratch
 };
 
-// A conversion of the summary window.
-struct DemoConversion {
-    DemoStatus status = DemoStatus::Ok;
-    double t = 0;
-    double p = 0;
-    std::string timeText;         // t "#####0.000"
-    std::string probabilityText;  // 100 p "#####0.000" + "  %"
-};
 // Percent point typed -> upper probability.
 DemoConversion convertTime(const DemoDescription& description, const DemoSet& set,
                            std::string_view text);

@@ -8,6 +8,12 @@ std::string_view demoStatusText(DemoStatus status) {
             return {};
         case DemoStatus::NotPositive:
             return "０以下は指定できません";
+        case DemoStatus::AtLeastOne:
+            return "１以上は指定できません";
+        case DemoStatus::AboveTwoHundred:
+            return "２００より大きい値は指定できません";
+        case DemoStatus::CountAboveN:
+            return "Ｎより大きな値は指定できません";
         case DemoStatus::AboveEightyFive:
             return "８５より大きい値は指定できません";
         case DemoStatus::NegativeTime:

@@ -9,6 +9,9 @@ namespace zavi {
 enum class DemoStatus {
     Ok,
     NotPositive,             // "０以下は指定できません"
+    AtLeastOne,              // "１以上は指定できません"
+    AboveTwoHundred,         // "２００より大きい値は指定できません"
+    CountAboveN,             // "Ｎより大きな値は指定できません"
     AboveEightyFive,         // "８５より大きい値は指定できません"
     NegativeTime,            // "負の値は指定できません"
     TimeBelowLocation,       // "γより小さな値は指定できません"

@@ -76,6 +76,15 @@ std::optional<AxisScale> YSCL2(double end) {
 void GrLib92::GrReset() {
     texts_.clear();
     lines_.clear();
+    bars_.clear();
+}
+
+void GrLib92::GrBar(double x1, double y1, double x2, double y2, std::uint32_t color,
+                    int fillStyle) {
+    const auto a = unit(x1), b = unit(y1), c = unit(x2), d = unit(y2);
+    if (a && b && c && d) {
+        bars_.push_back({*a, *b, *c, *d, color, fillStyle});
+    }
 }
 
 void GrLib92::GrText(double x, double y, std::uint32_t color, std::string_view text) {
@@ -152,6 +161,13 @@ void GrLib92::GrReplay(DrawingSurface& target) const {
         }
         target.line(item.x1, item.y1, item.x2, item.y2, rgbOf(item.color));
     }
+    target.setDrawStyle(DrawStyle::Solid);
+    for (const GrBarItem& item : bars_) {
+        target.setFillColor(rgbOf(item.color));
+        target.setFillStyle(static_cast<FillStyle>(item.fillStyle));
+        target.line(item.x1, item.y1, item.x2, item.y2, rgbOf(item.color), LineMode::Box);
+    }
+    target.setFillStyle(FillStyle::Transparent);
 }
 
 void GrLib92::GrFrame(const DrawingSurface& target, std::string_view xTitle, double xStartLabel,

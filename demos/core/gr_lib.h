@@ -33,6 +33,13 @@ struct GrLineItem {
     int style = 0;  // 0 solid, 2 dotted
 };
 
+// A box outlined in its colour and filled with a fill style (FillStyle) in the same colour.
+struct GrBarItem {
+    std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::uint32_t color = 0;
+    int fillStyle = 1;
+};
+
 inline constexpr int kGrSolid = 0;
 inline constexpr int kGrDotted = 2;
 
@@ -68,7 +75,7 @@ class GrLib92 {
     std::int32_t GrLeft = 0, GrTop = 0, GrWidth = 1, GrHeight = 1;
     GrAxisMode axisMode = GrAxisMode::Nominal;
 
-    // Starts a new chart: both lists become empty.
+    // Starts a new chart: every list becomes empty.
     void GrReset();
     void GrText(double x, double y, std::uint32_t color, std::string_view text);
     // Coordinates are rounded to whole units, halves to even; a line with a coordinate that is
@@ -81,7 +88,11 @@ class GrLib92 {
     // the top and bottom of the area; a segment with both ends outside is dropped.
     void GrClipLine(double x1, double y1, double x2, double y2, std::uint32_t color, int style);
 
-    // Draws the texts, then the lines, on the target. Every replay starts with solid lines.
+    // A bar of a bar chart, rounded and dropped as GrLine does.
+    void GrBar(double x1, double y1, double x2, double y2, std::uint32_t color, int fillStyle);
+
+    // Draws the texts, the lines, then the bars on the target. Every replay starts with solid
+    // lines and leaves the target unfilled.
     void GrReplay(DrawingSurface& target) const;
 
     // Records the border, the dotted grid, the ticks, three labels on each axis and the x title
@@ -92,6 +103,7 @@ class GrLib92 {
 
     const std::vector<GrTextItem>& texts() const { return texts_; }
     const std::vector<GrLineItem>& lines() const { return lines_; }
+    const std::vector<GrBarItem>& bars() const { return bars_; }
 
     // X(x) and Y(y) of the current area, unrounded.
     double mapX(double x) const { return GrLeft + GrWidth * x / (GrXe - GrXs); }
@@ -102,6 +114,7 @@ class GrLib92 {
   private:
     std::vector<GrTextItem> texts_;
     std::vector<GrLineItem> lines_;
+    std::vector<GrBarItem> bars_;
 };
 
 // The packed colour of an RGB triple.

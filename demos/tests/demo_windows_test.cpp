@@ -225,5 +225,91 @@ TEST_F(DemoWindowTest, ClearAsksUnlessChosenFromTheMenuBar) {
     EXPECT_TRUE(box(0)->text().isEmpty());
 }
 
+TEST_F(DemoWindowTest, BinomialEntryChartAndCountConversions) {
+    start("ZAVI0208", binomialDemo());
+    EXPECT_EQ(child<QLabel>(&program->menu(), "Label0")->text(), utf8("二 項 分 布 メ ニ ュ ー"));
+    program->choose(1);
+    activate(sub());
+    // A count far beyond 16 bits is refused by its range, the box emptied.
+    typeAndEnter(box(0), "0.7");
+    typeAndEnter(box(10), "40000");
+    EXPECT_EQ(shown().value(0), utf8("２００より大きい値は指定できません"));
+    EXPECT_TRUE(box(10)->text().isEmpty());
+    typeAndEnter(box(10), "9");
+    typeAndEnter(box(1), "0.5");
+    typeAndEnter(box(11), "4");
+    clickButton(sub(), "Command1");
+    ASSERT_EQ(program->state().count(), 2);
+
+    program->choose(2);
+    auto* chart = qobject_cast<DemoChartWindow*>(sub());
+    ASSERT_NE(chart, nullptr);
+    EXPECT_FALSE(chart->findChild<QAction*>("mnuExit")->isEnabled());
+    std::size_t boxes = 0;
+    for (const SurfaceOp& op : chart->surface().operations()) {
+        boxes += op.kind == SurfaceOp::Kind::Box ? 1 : 0;
+    }
+    // K = 9: ten bars for n = 9, five for n = 4, two legend swatches.
+    EXPECT_EQ(boxes, 10u + 5 + 2);
+    clickButton(sub(), "Command1");
+    EXPECT_EQ(sub(), nullptr);
+
+    program->choose(3);
+    activate(sub());
+    EXPECT_EQ(child<QPushButton>(sub(), "cmdSet1")->text(), utf8("ｐ＝0.7000,ｎ＝9"));
+    clickButton(sub(), "cmdSet1");
+    EXPECT_EQ(label("lblMode"), utf8("モ ー ド　： 6 と 7"));
+    clickButton(sub(), "cmdSet2");
+    EXPECT_EQ(label("lblMedian"), utf8("メジアン　： 2"));
+    EXPECT_EQ(label("lblConversion"), utf8("最小観測度数とその発生確率の関係を求めますか"));
+    // Count 5 with n = 4 is refused; 3.5 is the count 4 for the text and the sum.
+    clickButton(sub(), "cmdToProbability");
+    auto* count = child<QLineEdit>(sub(), "txtPoint");
+    test->messages->clear();
+    typeAndEnter(count, "5");
+    EXPECT_EQ(shown().value(0), utf8("Ｎより大きな値は指定できません"));
+    typeAndEnter(count, "3.5");
+    clickButton(sub(), "cmdCalculate");
+    EXPECT_EQ(label("lblPoint"), "4");
+    EXPECT_EQ(label("lblProbability"), "6.250  %");
+    // P = 10 %: the sum reaches 0.9375 at 3, so 4 or more; the focus goes to the probability
+    // mode's button.
+    clickButton(sub(), "cmdToPoint");
+    typeAndEnter(child<QLineEdit>(sub(), "txtProbability"), "10");
+    clickButton(sub(), "cmdCalculate");
+    EXPECT_EQ(label("lblPoint"), utf8("4 以上"));
+    EXPECT_EQ(label("lblProbability"), "10.000  %");
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(sub(), "cmdToPoint"));
+}
+
+TEST_F(DemoWindowTest, PoissonRefusesZeroProbabilityAndDrawsLargeMeans) {
+    start("ZAVI0209", poissonDemo());
+    enter({{"86"}});
+    EXPECT_EQ(shown().value(0), utf8("８５より大きい値は指定できません"));
+    EXPECT_EQ(program->state().count(), 0);  // the refused box left nothing to confirm
+    enter({{"85"}, {"34"}});
+    ASSERT_EQ(program->state().count(), 2);
+    program->choose(2);
+    ASSERT_NE(qobject_cast<DemoChartWindow*>(sub()), nullptr);
+    EXPECT_EQ(program->graph().bars().size(), 2u * 100 + 2 + 2);  // and the two frames
+    clickButton(sub(), "Command1");
+    program->choose(3);
+    activate(sub());
+    clickButton(sub(), "cmdSet2");
+    EXPECT_EQ(label("lblMode"), utf8("モ ー ド　： 33 と 34"));
+    clickButton(sub(), "cmdToPoint");
+    auto* probability = child<QLineEdit>(sub(), "txtProbability");
+    test->messages->clear();
+    typeAndEnter(probability, "0");
+    EXPECT_EQ(shown().value(0), utf8("負の値または１００より大きい値は指定できません"));
+    typeAndEnter(probability, "50");
+    clickButton(sub(), "cmdCalculate");
+    // The median of mu = 34 is 34 (F(33) < 0.5 <= F(34)): the smallest c with P(X >= c) <= 50 %
+    // is 35.
+    EXPECT_EQ(label("lblPoint"), utf8("35 以上"));
+    EXPECT_EQ(label("lblProbability"), utf8("50.000  % 以下"));
+    EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(sub(), "cmdToProbability"));
+}
+
 }  // namespace
 }  // namespace zavi

@@ -129,15 +129,18 @@ void DemoProgram::show() {
 }
 
 void DemoProgram::warn(QWidget* parent, DemoStatus status) {
-    context_.messages().show(parent, toQString(demoStatusText(status)), MessageIcon::Warning,
-                             context_.code());
+    showMessage(parent, status, description().entryMessageStyle);
 }
 
 void DemoProgram::refuse(QWidget* parent, DemoStatus status) {
+    showMessage(parent, status, description().messageStyle);
+}
+
+void DemoProgram::showMessage(QWidget* parent, DemoStatus status, DemoMessageStyle style) {
     const QString text = toQString(demoStatusText(status));
-    switch (description().messageStyle) {
+    switch (style) {
         case DemoMessageStyle::WarningWithCode:
-            warn(parent, status);
+            context_.messages().show(parent, text, MessageIcon::Warning, context_.code());
             break;
         case DemoMessageStyle::WarningUntitled:
             context_.messages().show(parent, text, MessageIcon::Warning);

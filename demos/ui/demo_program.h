@@ -55,7 +55,7 @@ class DemoProgram : public QObject {
     // The last opened sub-window (entry, chart or summary), null when none is open.
     QWidget* subWindow() const { return sub_; }
 
-    // Shows a warning with the program code as caption.
+    // Shows a refusal of the entry screen or the menu in the description's style.
     void warn(QWidget* parent, DemoStatus status);
     // Shows a refusal of the summary window in the description's style.
     void refuse(QWidget* parent, DemoStatus status);
@@ -65,6 +65,7 @@ class DemoProgram : public QObject {
 
   private:
     void openSubWindow(QWidget* window);
+    void showMessage(QWidget* parent, DemoStatus status, DemoMessageStyle style);
 
     ProgramContext& context_;
     DemoState state_;

@@ -307,6 +307,10 @@ DemoChartWindow::DemoChartWindow(DemoProgram& program, GrAxisMode axis)
     connect(copy, &QAction::triggered, this, &DemoChartWindow::screenCopy);
     file->addSeparator();
     addEndItem(file);
+    if (program.description().singleChart) {
+        // A window of a single chart is only closed.
+        file->actions().last()->setEnabled(false);
+    }
     QMenu* run = menuBar()->addMenu(QString::fromUtf8("実行(&R)"));
     QAction* closeItem = run->addAction(QString::fromUtf8("閉じる(&C)"));
     closeItem->setObjectName("mnuClose");
@@ -385,21 +389,19 @@ DemoSummaryWindow::DemoSummaryWindow(DemoProgram& program) : DemoSubWindow(progr
     line->setObjectName("linSeparator");
     line->setFrameShape(QFrame::HLine);
     line->setGeometry(16, 240, 600, 4);
-    text(area, "lblConversion", "パーセント点と上側確率の関係を求めますか",
-         QRect(24, 248, 400, 22));
-    toProbability_ =
-        placedButton(area, "cmdToProbability", QString::fromUtf8("パーセント点→上側確率"),
-                     QRect(24, 274, 210, 28));
-    toPoint_ = placedButton(area, "cmdToPoint", QString::fromUtf8("上側確率→パーセント点"),
-                            QRect(244, 274, 210, 28));
+    const DemoSummaryTexts& texts = d.summaryTexts;
+    text(area, "lblConversion", texts.question, QRect(24, 248, 440, 22));
+    toProbability_ = placedButton(area, "cmdToProbability", toQString(texts.toProbability),
+                                  QRect(24, 274, 210, 28));
+    toPoint_ = placedButton(area, "cmdToPoint", toQString(texts.toPoint), QRect(244, 274, 210, 28));
     toProbability_->setEnabled(false);
     toPoint_->setEnabled(false);
     connect(toProbability_, &QPushButton::clicked, this, [this] { startConversion(true); });
     connect(toPoint_, &QPushButton::clicked, this, [this] { startConversion(false); });
 
-    pointCaption_ = text(area, "lblPointCaption", "パーセント点 ：", QRect(24, 310, 130, 24));
+    pointCaption_ = text(area, "lblPointCaption", texts.pointCaption, QRect(24, 310, 130, 24));
     probabilityCaption_ =
-        text(area, "lblProbabilityCaption", "上 側 確 率  ：", QRect(24, 340, 130, 24));
+        text(area, "lblProbabilityCaption", texts.probabilityCaption, QRect(24, 340, 130, 24));
     pointBox_ = new QLineEdit(area);
     pointBox_->setObjectName("txtPoint");
     pointBox_->setGeometry(156, 310, 150, 26);

@@ -45,6 +45,8 @@ std::span<const Command> allCommands() {
         kDistGumbelMinCommand,
         kDistNormalCommand,
         kDistLognormalCommand,
+        kDistBinomialCommand,
+        kDistPoissonCommand,
     };
     return commands;
 }

@@ -83,5 +83,7 @@ extern const Command kDistGumbelMaxCommand;
 extern const Command kDistGumbelMinCommand;
 extern const Command kDistNormalCommand;
 extern const Command kDistLognormalCommand;
+extern const Command kDistBinomialCommand;
+extern const Command kDistPoissonCommand;
 
 }  // namespace zavi::cli

@@ -21,6 +21,24 @@ constexpr auto kDistOwnOptions = std::to_array<OptionSpec>({
     {"R", "PERCENT", "upper probability in percent (\"5\" or \"5%\"): its percent point"},
 });
 constexpr auto kDistOptions = joinOptions(kDistOwnOptions, kFormatOptions);
+constexpr auto kCountDistOwnOptions = std::to_array<OptionSpec>({
+    {"params", "SET[;SET...]",
+     "up to four parameter sets, each its parameters separated by commas (required)"},
+    {"c", "C", "minimum observed count: the probability of C or more failures for every set"},
+    {"P", "PERCENT",
+     "upper probability in percent (\"5\" or \"5%\"): the minimum observed count whose "
+     "probability of being reached is at most that"},
+});
+constexpr auto kCountDistOptions = joinOptions(kCountDistOwnOptions, kFormatOptions);
+
+// The names of the two conversion options: a time and an upper probability, or a count and the
+// probability of reaching it.
+struct ConversionOptions {
+    const char* point;
+    const char* probability;
+};
+constexpr ConversionOptions kTimeOptions{"t", "R"};
+constexpr ConversionOptions kCountOptions{"c", "P"};
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -85,23 +103,28 @@ std::optional<int> typeSets(const Arguments& args, DemoState& state, CommandResu
     return static_cast<int>(sets.size());
 }
 
-CommandResult runDist(const DemoDescription& d, const Arguments& args) {
+CommandResult runDist(const DemoDescription& d, const Arguments& args,
+                      ConversionOptions names = kTimeOptions) {
     CommandResult result;
     DemoState state(d);
-    const bool hasT = args.has("t");
-    const bool hasR = args.has("R");
+    const std::string pointName = names.point;
+    const std::string probabilityName = names.probability;
+    const bool hasT = args.has(pointName);
+    const bool hasR = args.has(probabilityName);
     if (hasT && hasR) {
-        return result.fail(kExitUsageError, "give --t or --R, not both");
+        return result.fail(kExitUsageError,
+                           "give --" + pointName + " or --" + probabilityName + ", not both");
     }
-    if ((hasT && !checkNumberOption(args, "t", result)) || (hasR && !readStrictNumber(trimmed([&] {
-                                                                std::string r = *args.value("R");
-                                                                if (!r.empty() && r.back() == '%') {
-                                                                    r.pop_back();
-                                                                }
-                                                                return r;
-                                                            }())))) {
+    if ((hasT && !checkNumberOption(args, pointName, result)) ||
+        (hasR && !readStrictNumber(trimmed([&] {
+             std::string r = *args.value(probabilityName);
+             if (!r.empty() && r.back() == '%') {
+                 r.pop_back();
+             }
+             return r;
+         }())))) {
         if (hasR) {
-            result.error("--R takes a number (percent)");
+            result.error("--" + probabilityName + " takes a number (percent)");
         }
         return result.fail(kExitUsageError);
     }
@@ -131,8 +154,8 @@ CommandResult runDist(const DemoDescription& d, const Arguments& args) {
         table.columns.push_back({name, name, 12});
     }
     if (hasT || hasR) {
-        table.columns.push_back({"t", "t", 12});
-        table.columns.push_back({"R_percent", "R (%)", 12});
+        table.columns.push_back({std::string(d.pointKey), std::string(d.pointKey), 12});
+        table.columns.push_back({probabilityName + "_percent", probabilityName + " (%)", 12});
     }
     for (int k = 1; k <= state.count(); ++k) {
         const DemoSet& set = state.set(k);
@@ -147,8 +170,9 @@ CommandResult runDist(const DemoDescription& d, const Arguments& args) {
             row.push_back(Cell::number(values[i], texts[i]));
         }
         if (hasT || hasR) {
-            const DemoConversion c = hasT ? convertTime(d, set, *args.value("t"))
-                                          : convertProbability(d, set, *args.value("R"));
+            const DemoConversion c = hasT
+                                         ? convertTime(d, set, *args.value(pointName))
+                                         : convertProbability(d, set, *args.value(probabilityName));
             if (c.status != DemoStatus::Ok) {
                 return result.fail(kExitDataError, "set " + std::to_string(k) + ": " +
                                                        std::string(demoStatusText(c.status)));
@@ -176,6 +200,11 @@ const DemoDescription& smallestValue() {
 template <const DemoDescription& (*Of)()>
 CommandResult run(const Arguments& args, std::istream&) {
     return runDist(Of(), args);
+}
+
+template <const DemoDescription& (*Of)()>
+CommandResult runCount(const Arguments& args, std::istream&) {
+    return runDist(Of(), args, kCountOptions);
 }
 
 }  // namespace
@@ -215,5 +244,18 @@ const Command kDistLognormalCommand{
     "lognormal η,σ: characteristic values and conversions (as ZAVI0207)",
     kDistOptions,
     run<lognormalDemo>};
+
+const Command kDistBinomialCommand{
+    {"dist", "binomial"},
+    "",
+    "binomial p,n: characteristic values and count conversions (as ZAVI0208)",
+    kCountDistOptions,
+    runCount<binomialDemo>};
+const Command kDistPoissonCommand{
+    {"dist", "poisson"},
+    "",
+    "Poisson μ: characteristic values and count conversions (as ZAVI0209)",
+    kCountDistOptions,
+    runCount<poissonDemo>};
 
 }  // namespace zavi::cli

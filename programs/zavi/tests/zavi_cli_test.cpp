@@ -955,6 +955,29 @@ TEST(ZaviDist, SummaryAndConversionInEveryFormat) {
         << csv.out;
 }
 
+TEST(ZaviDist, CountDistributionsInEveryFormat) {
+    // Binomial p = 0.7, n = 9: mean 6.3, the modes 6 and 7 ((n + 1) p = 7); P(X >= 9) = 0.7^9 =
+    // 4.035 %. p = 0.5, n = 150: the median 75 by symmetry.
+    const ZaviRun text = runZavi({"dist", "binomial", "--params", "0.7,9;0.5,150", "--c", "9"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("6 と 7"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("4.035"), std::string::npos) << text.out;
+    const ZaviRun json = runZavi(
+        {"dist", "binomial", "--params", "0.7,9;0.5,150", "--P", "10%", "--format", "json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const QJsonArray sets = parseJson(json.out)["sets"].toArray();
+    ASSERT_EQ(sets.size(), 2);
+    EXPECT_NEAR(sets[1].toObject()["median"].toDouble(), 75, 0);
+    // P(X >= 9) = 4.04 % <= 10 % < P(X >= 8) = 19.6 %: c = 9 for p = 0.7, n = 9.
+    EXPECT_NEAR(sets[0].toObject()["c"].toDouble(), 9, 0);
+    // Poisson mu = 2: P(X >= 3) = 1 - 5 e^-2 = 32.3324 %, to the single-precision sum's 1e-4.
+    const ZaviRun csv =
+        runZavi({"dist", "poisson", "--params", "2", "--c", "3", "--format", "csv"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_NE(csv.out.find("set,mu,mean,sd,median,mode,c,P_percent"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find(",3,32.332"), std::string::npos) << csv.out;
+}
+
 TEST(ZaviDist, RefusesBadOptionsAndValuesWithTheWindowsWords) {
     struct Case {
         std::vector<std::string> args;
@@ -976,6 +999,16 @@ TEST(ZaviDist, RefusesBadOptionsAndValuesWithTheWindowsWords) {
         {{"dist", "exp"}, 2, "--params is required"},
         {{"dist", "exp", "--params", "1", "--t", "1", "--R", "5"}, 2, "not both"},
         {{"dist", "exp", "--params", "1e-45"}, 1, "このパラメータでは計算できません"},
+        {{"dist", "binomial", "--params", "0.5,40000"}, 1, "２００より大きい値は指定できません"},
+        {{"dist", "binomial", "--params", "1,4"}, 1, "１以上は指定できません"},
+        {{"dist", "binomial", "--params", "0.5,4", "--c", "5"},
+         1,
+         "Ｎより大きな値は指定できません"},
+        {{"dist", "poisson", "--params", "2", "--P", "0"},
+         1,
+         "負の値または１００より大きい値は指定できません"},
+        {{"dist", "poisson", "--params", "2", "--c", "x"}, 2, "--c"},
+        {{"dist", "poisson", "--params", "2", "--c", "1", "--P", "5"}, 2, "not both"},
     };
     for (const Case& c : cases) {
         const ZaviRun run = runZavi(c.args);

@@ -1,0 +1,15 @@
+// ZAVI0209: demonstration of the Poisson distribution: probability and distribution functions
+// for up to four parameter sets, characteristic values and the count-probability conversions.
+#include <QApplication>
+
+#include "common/ui/program_context.h"
+#include "demos/ui/demo_program.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    zavi::ProgramContext context("ZAVI0209");
+    context.quitApplicationWhenEnded();
+    zavi::DemoProgram program(context, zavi::poissonDemo());
+    program.show();
+    return app.exec();
+}
