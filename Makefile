@@ -67,7 +67,7 @@ package: build
 	@ls $(BUILD)/packages/*.deb
 
 test-asan:
-	LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp $(MAKE) unit-tests PRESET=asan
+	LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/lsan.supp:print_suppressions=0 $(MAKE) unit-tests PRESET=asan
 
 clean:
 	rm -rf build

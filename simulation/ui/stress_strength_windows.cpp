@@ -366,6 +366,7 @@ void StressStrengthProgram::openResult() {
         status_[i]->hide();
     }
     status_[0]->setText(QString::fromUtf8("シミュレーションの実施"));
+    resultView_ = window->view();
     window->view()->installEventFilter(this);
     placeCounters();
     drawStressStrength(context_.surface(), values_);
@@ -396,7 +397,9 @@ void StressStrengthProgram::placeCounters() {
 }
 
 bool StressStrengthProgram::eventFilter(QObject* watched, QEvent* event) {
-    if (result_ && watched == result_->view() && event->type() == QEvent::Resize) {
+    // The view is only compared, never reached through the window: while the window is being
+    // destroyed its children still receive events, and it is no longer a chart window.
+    if (event->type() == QEvent::Resize && watched == resultView_ && result_) {
         placeCounters();
     }
     return QObject::eventFilter(watched, event);

@@ -99,6 +99,7 @@ class StressStrengthProgram : public QObject {
     ProgramContext& context_;
     StressStrengthInputWindow* input_ = nullptr;
     QPointer<SimulationChartWindow> result_;
+    const QObject* resultView_ = nullptr;  // the result window's view, to recognise its events
     std::array<QLabel*, 4> status_{};  // the heading and the three counters of the result window
     LoadSampler sampler_;
     StressStrengthInput values_;
