@@ -1,55 +1,43 @@
 #include "programs/zavi/chart_output.h"
 
-#include <QGuiApplication>
-
-#include <cstdio>
-
-#include "common/core/file_replace.h"
-#include "common/ui/japanese_fonts.h"
-#include "common/ui/qt_font_metrics.h"
-#include "common/ui/surface_export.h"
-#include "plotting/core/paper_axes.h"
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
 
 namespace zavi::cli {
 
 namespace {
 
-// Qt's own diagnostics (such as the missing runtime folder of a batch job) are not the tool's
-// messages: standard error carries only what the commands say. A fatal one still ends the
-// process, as Qt does after the handler, with its text.
-void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "zavi: %s\n", text.toLocal8Bit().constData());
-    }
+std::optional<ChartWriter>& installedWriter() {
+    static std::optional<ChartWriter> writer;
+    return writer;
 }
 
-void startQtOffscreen() {
-    static bool started = false;
-    if (started) {
-        return;
+const ChartWriter& chartWriter() {
+    if (!installedWriter()) {
+        // The tool hands chart commands to zavi-render before running them.
+        throw std::logic_error("a chart command ran without a chart writer");
     }
-    started = true;
-    qInstallMessageHandler(dropQtMessages);
-    // No window is ever shown: the offscreen platform works with or without a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "zavi";
-    static char* argv[] = {name, nullptr};
-    // Lives until the process ends.
-    new QGuiApplication(argc, argv);
-    installJapaneseFontSubstitutions();
+    return *installedWriter();
 }
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
-RecordedSurface& chartSurface() {
-    startQtOffscreen();
-    static RecordedSurface surface(kChartDeviceWidth, kChartDeviceHeight, qtFontMetrics());
-    return surface;
-}
+void installChartWriter(const ChartWriter& writer) { installedWriter() = writer; }
+
+bool chartWriterInstalled() { return installedWriter().has_value(); }
+
+RecordedSurface& chartSurface() { return chartWriter().surface(); }
 
 std::string chartPathProblem(const std::string& path) {
-    if (exportFormatForPath(QString::fromStdString(path))) {
+    static constexpr std::array<std::string_view, 3> kEndings{".png", ".svg", ".pdf"};
+    std::string ending = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
+    std::transform(ending.begin(), ending.end(), ending.begin(), asciiLower);
+    if (std::find(kEndings.begin(), kEndings.end(), ending) != kEndings.end()) {
         return {};
     }
     return "the output file must end in .png, .svg or .pdf: " + path;
@@ -57,20 +45,10 @@ std::string chartPathProblem(const std::string& path) {
 
 std::string writeChart(const RecordedSurface& surface, const std::string& path, int width,
                        int height) {
-    const auto format = exportFormatForPath(QString::fromStdString(path));
-    if (!format) {
-        return chartPathProblem(path);
+    if (std::string problem = chartPathProblem(path); !problem.empty()) {
+        return problem;
     }
-    const auto bytes = renderSurface(surface, *format, QSize(width, height));
-    if (!bytes) {
-        return "cannot draw the chart for " + path;
-    }
-    const FileWriteStatus written = replaceFile(
-        path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
-    if (written != FileWriteStatus::Ok) {
-        return "cannot write " + path + ": " + std::string(fileWriteStatusText(written));
-    }
-    return {};
+    return chartWriter().write(surface, path, width, height);
 }
 
 }  // namespace zavi::cli

@@ -1,6 +1,10 @@
 #pragma once
 // Charts of the command-line tool: drawn on the same recorded surface as in the windows and
 // written to PNG, SVG or PDF, without any window or display.
+//
+// Drawing needs Qt (its fonts measure the texts, its painters write the files), which the
+// analyses do not: `zavi` links no Qt and hands every chart command to its companion executable
+// `zavi-render`, the same commands built with a chart writer installed.
 
 #include <string>
 
@@ -8,8 +12,19 @@
 
 namespace zavi::cli {
 
-// A surface of the chart windows' size measuring text with the windows' fonts. Starts Qt on its
-// offscreen platform the first time.
+// How charts are drawn and written; installed once at start by the executable that draws them.
+struct ChartWriter {
+    // A surface of the chart windows' size measuring text with the windows' fonts.
+    RecordedSurface& (*surface)();
+    // Writes the surface to a chart file at the size in pixels (points for PDF). Empty on
+    // success, otherwise why not.
+    std::string (*write)(const RecordedSurface& surface, const std::string& path, int width,
+                         int height);
+};
+void installChartWriter(const ChartWriter& writer);
+bool chartWriterInstalled();
+
+// The surface of the installed chart writer.
 RecordedSurface& chartSurface();
 
 // Empty when the path names a chart file (….png, ….svg or ….pdf in any case), otherwise why not.
