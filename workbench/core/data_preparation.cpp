@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <limits>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -132,6 +135,37 @@ void orderTail(std::span<ReliabilityRecord> r, std::vector<TieClass>& cls, int f
     moveAll(TieClass::Failure, rule == TieRule::Optimistic);
 }
 
+// The later passes of the tie ordering on one group of records lo..hi that each pass finds at
+// the back of its range (its range ends with the group): pass s (firstPass..lastPass) takes the
+// first record of the group that lies in s..hi to the group's end, and position s is final after
+// it. Passes before the group turn all of it; the rest is a queue, in O(group) whatever the
+// number of passes.
+void turnGroupAcrossPasses(std::span<ReliabilityRecord> r, int lo, int hi, int firstPass,
+                           int lastPass) {
+    const int start = std::max(lo, firstPass);
+    lastPass = std::min(lastPass, hi - 1);
+    if (start >= hi || firstPass > lastPass) {
+        return;
+    }
+    std::deque<ReliabilityRecord> queue;
+    for (int k = start; k <= hi; ++k) {
+        queue.push_back(std::move(at(r, k)));
+    }
+    const int wholeTurns = std::max(0, std::min(start - 1, lastPass) - firstPass + 1);
+    std::rotate(queue.begin(), queue.begin() + wholeTurns % static_cast<int>(queue.size()),
+                queue.end());
+    int k = start;
+    for (int pass = std::max(start, firstPass); pass <= lastPass; ++pass) {
+        queue.push_back(std::move(queue.front()));
+        queue.pop_front();
+        at(r, k++) = std::move(queue.front());
+        queue.pop_front();
+    }
+    for (ReliabilityRecord& record : queue) {
+        at(r, k++) = std::move(record);
+    }
+}
+
 }  // namespace
 
 DataTotals computeTotals(ReliabilityDataSet& data) {
@@ -186,20 +220,36 @@ void sortByTime(ReliabilityDataSet& data, int n) {
 
 void mergeDuplicates(ReliabilityDataSet& data) {
     // Each record either joins the first record of its run with the same mark (which the
-    // anchor-by-anchor scan makes the one that absorbs it) or is kept, in order.
+    // anchor-by-anchor scan makes the one that absorbs it) or is kept, in order. A run with many
+    // distinct marks looks them up instead of scanning its kept records.
+    constexpr std::size_t kScannedMarks = 16;
     const auto records = data.records();
     const std::size_t n = records.size();
     std::size_t kept = 0;
     std::size_t keptRunStart = 0;  // first kept record of the current run
+    std::unordered_map<std::string, std::size_t> keptByMark;  // of a long run only
     float runTime = 0.0F;
     for (std::size_t read = 0; read < n; ++read) {
         if (read == 0 || !(records[read].time == runTime)) {
             runTime = records[read].time;
             keptRunStart = kept;
+            keptByMark.clear();
         }
-        std::size_t target = keptRunStart;
-        while (target < kept && records[target].mark != records[read].mark) {
-            ++target;
+        std::size_t target = kept;
+        if (kept - keptRunStart < kScannedMarks) {
+            target = keptRunStart;
+            while (target < kept && records[target].mark != records[read].mark) {
+                ++target;
+            }
+        } else {
+            if (keptByMark.empty()) {
+                for (std::size_t k = keptRunStart; k < kept; ++k) {
+                    keptByMark.emplace(records[k].mark, k);
+                }
+            }
+            if (const auto found = keptByMark.find(records[read].mark); found != keptByMark.end()) {
+                target = found->second;
+            }
         }
         if (target < kept) {
             // checkCounts keeps the sum within 32 bits; the limit only guards against its omission.
@@ -211,6 +261,9 @@ void mergeDuplicates(ReliabilityDataSet& data) {
         } else {
             if (kept != read) {
                 records[kept] = std::move(records[read]);
+            }
+            if (!keptByMark.empty()) {
+                keptByMark.emplace(records[kept].mark, kept);
             }
             ++kept;
         }
@@ -240,9 +293,28 @@ void orderTies(ReliabilityDataSet& data, SortDirection tieOrder) {
                               : isCensored(record, data.censorMark) ? TieClass::OtherCensored
                                                                     : TieClass::Failure);
             }
-            // The procedure starts at every record of the run and reworks the rest of it.
-            for (int start = first; start < last; ++start) {
-                orderTail(r, cls, first, start, last, tieOrder, data.tieRule);
+            // The procedure starts at every record of the run and reworks the rest of it. The
+            // first pass groups the classes; every later pass finds them grouped and only turns
+            // the group it moves to the back of its range.
+            orderTail(r, cls, first, first, last, tieOrder, data.tieRule);
+            const auto group = [&](TieClass wanted) {
+                int lo = first;
+                while (lo <= last && cls[static_cast<std::size_t>(lo - first)] != wanted) {
+                    ++lo;
+                }
+                int hi = lo;
+                while (hi < last && cls[static_cast<std::size_t>(hi + 1 - first)] == wanted) {
+                    ++hi;
+                }
+                return std::pair{lo, hi};
+            };
+            if (tieOrder == SortDirection::Ascending) {
+                const auto [lo, hi] = group(TieClass::CensorMark);
+                turnGroupAcrossPasses(r, lo, hi, first + 1, last - 1);
+            }
+            if (data.tieRule == TieRule::Optimistic) {
+                const auto [lo, hi] = group(TieClass::Failure);
+                turnGroupAcrossPasses(r, lo, hi, first + 1, last - 1);
             }
         }
         first = last + 1;

@@ -447,6 +447,53 @@ TEST(OrderTies, MatchesTheStepByStepProcedureOnRandomRuns) {
     }
 }
 
+TEST(OrderTies, LongRunsMatchTheStepByStepProcedure) {
+    // Runs of up to 300 records with every class in every position: the grouped computation of
+    // the later passes against the procedure itself, pass by pass.
+    std::mt19937 random(11);
+    const std::vector<std::string> marks = {"x", "o", "Ao", "B", "o(C)"};
+    for (int trial = 0; trial < 30; ++trial) {
+        const int n = 2 + (trial * 37) % 300;
+        std::uniform_int_distribution<int> time(0, trial % 3);
+        std::discrete_distribution<std::size_t> mark(
+            {double(1 + trial % 4), double(1 + trial % 5), 1.0, double(trial % 2), 1.0});
+        Records records;
+        for (int i = 0; i < n; ++i) {
+            records.push_back({static_cast<float>(time(random)), i + 1, marks[mark(random)]});
+        }
+        std::stable_sort(records.begin(), records.end(),
+                         [](const auto& a, const auto& b) { return a.time < b.time; });
+        for (SortDirection direction : {SortDirection::Ascending, SortDirection::Descending}) {
+            for (TieRule rule : {TieRule::Pessimistic, TieRule::Optimistic}) {
+                ReliabilityDataSet data = makeData(records);
+                data.sortDirection = direction;
+                data.tieRule = rule;
+                orderTies(data);
+                Records expected = records;
+                literalOrderTies(expected, "o", direction, rule);
+                ASSERT_EQ(recordsOf(data), expected) << "trial " << trial;
+            }
+        }
+    }
+}
+
+TEST(MergeDuplicates, ManyDistinctMarksInOneRunMatchTheStepByStepForm) {
+    // 2000 records at one time with 700 distinct marks: the merge must give what the scan from
+    // each run's first kept record gives.
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> mark(0, 699);
+    Records records;
+    for (int i = 0; i < 2000; ++i) {
+        records.push_back({7.0F, 1 + i % 5, "m" + std::to_string(mark(random))});
+    }
+    records.push_back({8.0F, 2, "m1"});
+    ReliabilityDataSet merged = makeData(records, DataForm::CensoredWithCounts, 3000);
+    mergeDuplicates(merged);
+    Records literal = records;
+    literalMerge(literal);
+    EXPECT_EQ(recordsOf(merged), literal);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Expansion
 
