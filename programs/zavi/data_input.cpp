@@ -53,8 +53,8 @@ std::string lineMessage(DataStatus status, int line) {
     return message;
 }
 
-// A file's records through the editor grid of the form, as a load in the editor does.
-LoadedData fromFile(const DatFile& file, std::optional<DataForm> form, int capacity) {
+// A file's records as a load in the editor holds them.
+LoadedData fromFile(DatFile& file, std::optional<DataForm> form, int capacity) {
     LoadedData loaded;
     const DataForm editorForm = form.value_or(file.header.dataForm);
     if (const DataStatus fits = checkFileForEditor(file, editorForm, CountWidth::Bits16);
@@ -66,21 +66,20 @@ LoadedData fromFile(const DatFile& file, std::optional<DataForm> form, int capac
         loaded.message = analysisErrorText(AnalysisError::DataSizeExceeded);
         return loaded;
     }
-    EditorGrid grid(std::max(1, static_cast<int>(file.records.size())), editorForm);
-    showRecords(grid, file.records);
-    GridReadResult rows = readGrid(grid);
+    std::optional<std::vector<ReliabilityRecord>> shown = recordsAsShown(file.records, editorForm);
     loaded.form = editorForm;
-    loaded.title = file.header.title;
-    loaded.records = std::move(rows.records);
-    loaded.ok = rows.status == GridReadStatus::Ok;
-    if (!loaded.ok) {
+    loaded.title = std::move(file.header.title);
+    loaded.ok = shown.has_value();
+    if (loaded.ok) {
+        loaded.records = std::move(*shown);
+    } else {
         loaded.message = analysisErrorText(AnalysisError::InvalidData);
     }
     return loaded;
 }
 
 LoadedData fromDatFile(const std::string& path, std::optional<DataForm> form, int capacity) {
-    const DatReadResult read = readDatFile(path);
+    DatReadResult read = readDatFile(path);
     if (read.status != DataStatus::Ok) {
         LoadedData failed;
         failed.message = lineMessage(read.status, read.errorLine);

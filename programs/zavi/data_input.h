@@ -2,8 +2,9 @@
 // Where the command-line tool gets its reliability data: a DAT file, a CSV file with the columns
 // time[,count[,mark]] (workbench/core/csv_file.h, read as strictly as a DAT file), or "-" for
 // clipboard text (TAB-separated rows) on standard input, at most as large as a data file. The
-// records go through the editor grid of the data form, as in the windows, so a data set is read
-// exactly as the programs read it.
+// records are what the editor of the data form holds after a load (recordsAsShown: the same
+// checks and the same rounding, without cell texts), so a data set is read exactly as the
+// programs read it.
 
 #include <istream>
 #include <optional>

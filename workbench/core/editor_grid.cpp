@@ -1,6 +1,8 @@
 #include "workbench/core/editor_grid.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <utility>
 
 #include "common/core/number_text.h"
@@ -319,6 +321,45 @@ void showRecords(EditorGrid& grid, std::span<const ReliabilityRecord> records) {
     grid.clearRows(n + 1, grid.rows());
     writeRecords(grid, 1, records.first(static_cast<std::size_t>(n)));
     grid.setRecordCount(n);
+}
+
+namespace {
+
+// The time of a cell that shows the time: its 7 significant digits read back as a double and
+// then as the cell's float, as readGrid reads timeCellText.
+std::optional<float> timeAsShown(float time) {
+    if (!std::isfinite(time)) {
+        return std::nullopt;
+    }
+    if (time == 0.0F) {
+        return 0.0F;  // -0 is shown as 0
+    }
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, time,
+                                       std::chars_format::scientific, 6);
+    double shown = 0.0;
+    std::from_chars(digits, written.ptr, shown, std::chars_format::scientific);
+    return toFloat32(shown);
+}
+
+}  // namespace
+
+std::optional<std::vector<ReliabilityRecord>> recordsAsShown(
+    std::span<const ReliabilityRecord> records, DataForm form) {
+    const int columns = dataColumnCount(form);
+    std::vector<ReliabilityRecord> shown;
+    shown.reserve(records.size());
+    for (const ReliabilityRecord& record : records) {
+        const std::optional<float> time = timeAsShown(record.time);
+        if (!time) {
+            return std::nullopt;
+        }
+        ReliabilityRecord& copy = shown.emplace_back();
+        copy.time = *time;
+        copy.count = columns == 3 ? record.count : 1;
+        copy.mark = columns >= 2 ? record.mark : std::string(ReliabilityDataSet::failureMark);
+    }
+    return shown;
 }
 
 void reloadRecords(EditorGrid& grid, std::span<const ReliabilityRecord> records) {

@@ -150,6 +150,13 @@ void writeRecord(EditorGrid& grid, int row, const ReliabilityRecord& record);
 // Rows 1..n get the records (at most rows()), every later row is emptied, N = n.
 void showRecords(EditorGrid& grid, std::span<const ReliabilityRecord> records);
 
+// The records as the editor holds them after showRecords and readGrid in a grid of the form,
+// computed without cell texts: each time rounded to the 7 significant digits its cell shows,
+// count and mark as far as the form's columns hold them (count 1 beyond them, the failure mark
+// without a mark column). Nullopt where readGrid fails (a time that is not finite).
+std::optional<std::vector<ReliabilityRecord>> recordsAsShown(
+    std::span<const ReliabilityRecord> records, DataForm form);
+
 // Reloading when the editor opens again: as showRecords, but the first record whose time is 0
 // ends the data (the rows from it on are emptied).
 void reloadRecords(EditorGrid& grid, std::span<const ReliabilityRecord> records);

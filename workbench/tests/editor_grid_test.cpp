@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "workbench/core/data_workbench.h"
@@ -247,6 +251,44 @@ TEST(EditorGridTest, ShowAndReloadRecords) {
     showRecords(small, records);
     EXPECT_EQ(small.recordCount(), 2);
     EXPECT_EQ(rowsOf(small, 2), (Cells{{"120", "x"}, {"250.5", "o"}}));
+}
+
+TEST(EditorGridTest, RecordsAsShownAreWhatTheGridGivesBack) {
+    // Random float bit patterns (every magnitude, subnormals, negative zero), counts and marks:
+    // the direct computation against showing the records in a grid and reading them back, bit
+    // for bit, in each form.
+    std::mt19937 random(8);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    std::vector<ReliabilityRecord> records;
+    for (int i = 0; i < 20000; ++i) {
+        float time = std::bit_cast<float>(bits(random));
+        if (!std::isfinite(time)) {
+            time = static_cast<float>(i) * 0.1F;
+        }
+        records.push_back({time, 1 + i % 7, i % 3 == 0 ? "o" : "x(A)"});
+    }
+    records.push_back({-0.0F, 2, "o"});
+    records.push_back({std::numeric_limits<float>::max(), 1, "x"});
+    records.push_back({std::numeric_limits<float>::denorm_min(), 1, "x"});
+    records.push_back({123.45678F, 1, "x"});
+    for (DataForm form : {DataForm::Complete, DataForm::Censored, DataForm::CensoredWithCounts}) {
+        EditorGrid grid(static_cast<int>(records.size()), form);
+        showRecords(grid, records);
+        const GridReadResult read = readGrid(grid);
+        ASSERT_EQ(read.status, GridReadStatus::Ok);
+        const auto shown = recordsAsShown(records, form);
+        ASSERT_TRUE(shown.has_value());
+        ASSERT_EQ(shown->size(), read.records.size());
+        for (std::size_t k = 0; k < shown->size(); ++k) {
+            ASSERT_EQ(std::bit_cast<std::uint32_t>((*shown)[k].time),
+                      std::bit_cast<std::uint32_t>(read.records[k].time))
+                << "record " << k << " time " << records[k].time;
+            ASSERT_EQ((*shown)[k], read.records[k]) << "record " << k;
+        }
+    }
+    // A time that is not finite cannot be shown and read back.
+    const std::vector<ReliabilityRecord> infinite{{std::numeric_limits<float>::infinity(), 1, "x"}};
+    EXPECT_FALSE(recordsAsShown(infinite, DataForm::Complete).has_value());
 }
 
 TEST(EditorGridTest, RowNumbersTypedIntoDialogs) {
