@@ -93,6 +93,29 @@ void BM_RedrawExtremeValuePaperOfMinima7000Censored(benchmark::State& state) {
     redrawPaper(state, 7000, true, extremeValuePaper(), 2);
 }
 
+// The analysis alone, as `zavi weibull` runs it: preparation, ranking, the location search (or
+// the fit at gamma = 0) and the band. Arguments: records, location searched (1) or fixed (0).
+void BM_WeibullAnalysis(benchmark::State& state) {
+    const auto n = static_cast<int>(state.range(0));
+    const std::vector<ReliabilityRecord> records = lifeTestRecords(n, true);
+    AnalysisSettings settings = weibullPaper().defaults;
+    settings.dataForm = DataForm::CensoredWithCounts;
+    settings.gammaMode = state.range(1) != 0 ? GammaMode::Automatic : GammaMode::Manual;
+    settings.gamma = 0.0F;
+    ReliabilityDataSet data(n);
+    applyToDataSet(settings, data);
+    for (auto _ : state) {
+        data.assign(records);
+        const PaperAnalysis analysis = analyzeWeibull(data, settings, {});
+        if (analysis.error != AnalysisError::None) {
+            state.SkipWithError("the analysis failed");
+            return;
+        }
+        benchmark::DoNotOptimize(analysis.parameters.values.data());
+    }
+    state.SetComplexityN(n);
+}
+
 // A nearly flat eye-fitted line: the moments of m = 1e-20, where the gamma function overflows.
 void BM_MomentsOfANearlyFlatLine(benchmark::State& state) {
     for (auto _ : state) {
@@ -117,6 +140,9 @@ BENCHMARK(BM_RedrawNormalPaper7000Censored)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawLognormalPaper7000Censored)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawExtremeValuePaper7000Censored)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawExtremeValuePaperOfMinima7000Censored)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeibullAnalysis)
+    ->ArgsProduct({{7000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MomentsOfANearlyFlatLine);
 BENCHMARK(BM_BandDotsFromAFarPoint)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#include "common/ui/first_paint_probe.h"
 #include "common/ui/japanese_fonts.h"
 
 namespace zavi {
@@ -36,6 +37,7 @@ void setUpApplication(const ProgramIdentity& program) {
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(program.major).arg(program.minor).arg(program.revision));
     QApplication::setWindowIcon(suiteIcon());
+    exitAfterFirstPaintWhenAsked();
 }
 
 QIcon suiteIcon() {

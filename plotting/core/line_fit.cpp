@@ -25,43 +25,76 @@ int WeightBands::bandOf(float y, const std::array<float, 9>& scaledLimits) {
     return 10;
 }
 
-LineFit regressXOnY(std::span<const float> x, std::span<const float> y,
-                    std::span<const float> weights) {
-    LineFit fit;
-    const std::size_t count = std::min(x.size(), y.size());
-    const bool weighted = !weights.empty();
-    if (count < 2 || (weighted && weights.size() < count)) {
-        return fit;
-    }
-    // Equal abscissae leave no line; their rounded sums would not show it reliably.
-    const auto [lowest, highest] = std::minmax_element(x.begin(), x.begin() + count);
-    if (*lowest == *highest) {
-        return fit;
+OrdinateSums sumOrdinates(std::span<const float> y, std::span<const float> weights) {
+    OrdinateSums sums;
+    sums.count = y.size();
+    sums.weighted = !weights.empty();
+    if (sums.weighted && weights.size() < sums.count) {
+        return sums;
     }
     // The sums and products in double: single-precision running sums lose the small differences
     // that the corrected sums are made of (a correlation above 1, false drops in the location
     // search). The means come first so that the corrected sums need no cancellation.
-    double W = 0, Sx = 0, Sy = 0;
-    for (std::size_t k = 0; k < count; ++k) {
-        const double w = weighted ? double(weights[k]) : 1.0;
+    double W = 0, Sy = 0;
+    for (std::size_t k = 0; k < sums.count; ++k) {
+        const double w = sums.weighted ? double(weights[k]) : 1.0;
         W += w;
-        Sx += w * double(x[k]);
         Sy += w * double(y[k]);
     }
     if (!(W > 0.0)) {
+        return sums;
+    }
+    sums.W = W;
+    sums.meanY = Sy / W;
+    double qyy = 0;
+    for (std::size_t k = 0; k < sums.count; ++k) {
+        const double w = sums.weighted ? double(weights[k]) : 1.0;
+        const double dy = double(y[k]) - sums.meanY;
+        qyy += w * dy * dy;
+    }
+    sums.qyy = qyy;
+    sums.usable = true;
+    return sums;
+}
+
+namespace {
+
+// The fit with the abscissa of point k given by xAt(k); `values` holds every abscissa value that
+// occurs (for the check that they are not all equal).
+template <typename XAt>
+LineFit regressXAt(XAt xAt, std::span<const float> values, std::span<const float> y,
+                   std::span<const float> weights, const OrdinateSums& sums) {
+    LineFit fit;
+    const std::size_t count = sums.count;
+    if (!sums.usable || count < 2 || y.size() < count || values.empty()) {
         return fit;
     }
-    const double meanX = Sx / W;
-    const double meanY = Sy / W;
-    double qxx = 0, qyy = 0, qxy = 0;
-    for (std::size_t k = 0; k < count; ++k) {
-        const double w = weighted ? double(weights[k]) : 1.0;
-        const double dx = double(x[k]) - meanX;
-        const double dy = double(y[k]) - meanY;
-        qxx += w * dx * dx;
-        qyy += w * dy * dy;
-        qxy += w * dx * dy;
+    // Equal abscissae leave no line; their rounded sums would not show it reliably.
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    if (*lowest == *highest) {
+        return fit;
     }
+    // Unweighted, the weight 1 is left out of the products, which changes no value.
+    double Sx = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        Sx += sums.weighted ? double(weights[k]) * double(xAt(k)) : double(xAt(k));
+    }
+    const double meanX = Sx / sums.W;
+    const double meanY = sums.meanY;
+    double qxx = 0, qxy = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const double dx = double(xAt(k)) - meanX;
+        const double dy = double(y[k]) - meanY;
+        if (sums.weighted) {
+            const double w = double(weights[k]);
+            qxx += w * dx * dx;
+            qxy += w * dx * dy;
+        } else {
+            qxx += dx * dx;
+            qxy += dx * dy;
+        }
+    }
+    const double qyy = sums.qyy;
     if (qxy == 0.0 || qxx == 0.0 || qyy == 0.0) {
         return fit;
     }
@@ -74,6 +107,36 @@ LineFit regressXOnY(std::span<const float> x, std::span<const float> y,
     fit.ok = std::isfinite(fit.slope) && std::isfinite(fit.intercept) &&
              std::isfinite(fit.rSquaredExact) && fit.slope != 0.0F;
     return fit;
+}
+
+}  // namespace
+
+LineFit regressXOnY(std::span<const float> x, std::span<const float> y,
+                    std::span<const float> weights, const OrdinateSums& sums) {
+    if (x.size() < sums.count) {
+        return {};
+    }
+    x = x.first(sums.count);
+    return regressXAt([&](std::size_t k) { return x[k]; }, x, y, weights, sums);
+}
+
+LineFit regressXOnY(std::span<const float> values, std::span<const std::uint32_t> valueOf,
+                    std::span<const float> y, std::span<const float> weights,
+                    const OrdinateSums& sums) {
+    if (valueOf.size() < sums.count) {
+        return {};
+    }
+    return regressXAt([&](std::size_t k) { return values[valueOf[k]]; }, values, y, weights, sums);
+}
+
+LineFit regressXOnY(std::span<const float> x, std::span<const float> y,
+                    std::span<const float> weights) {
+    const std::size_t count = std::min(x.size(), y.size());
+    if (!weights.empty() && weights.size() < count) {
+        return {};
+    }
+    const auto w = weights.empty() ? weights : weights.first(count);
+    return regressXOnY(x.first(count), y.first(count), w, sumOrdinates(y.first(count), w));
 }
 
 }  // namespace zavi

@@ -3,6 +3,8 @@
 // ordinate, with or without the weights of the band table.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace zavi {
@@ -59,5 +61,27 @@ struct LineFit {
 // weights: empty for the unweighted fit, else one per point.
 LineFit regressXOnY(std::span<const float> x, std::span<const float> y,
                     std::span<const float> weights = {});
+
+// The sums of regressXOnY that depend on the ordinates and weights only, for the fits of many
+// sets of abscissae against the same ordinates (the location search): computed once, they give
+// the same fit bit for bit.
+struct OrdinateSums {
+    std::size_t count = 0;
+    bool weighted = false;
+    bool usable = false;  // false when the weights are too few or add up to nothing
+    double W = 0;         // sum of the weights (the count unweighted)
+    double meanY = 0;
+    double qyy = 0;
+};
+OrdinateSums sumOrdinates(std::span<const float> y, std::span<const float> weights = {});
+// The fit of x on the ordinates and weights that `sums` was computed from.
+LineFit regressXOnY(std::span<const float> x, std::span<const float> y,
+                    std::span<const float> weights, const OrdinateSums& sums);
+
+// The same where the abscissae come in runs of equal values: point k has values[valueOf[k]]
+// (every entry of values used).
+LineFit regressXOnY(std::span<const float> values, std::span<const std::uint32_t> valueOf,
+                    std::span<const float> y, std::span<const float> weights,
+                    const OrdinateSums& sums);
 
 }  // namespace zavi

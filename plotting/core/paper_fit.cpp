@@ -4,10 +4,20 @@ namespace zavi {
 
 PaperFitter::PaperFitter(std::span<const PlotPoint> points, const PaperTransform& transform,
                          Weighting weighting)
-    : points_(points), transform_(transform) {
-    y_.reserve(points.size());
-    for (const PlotPoint& p : points) {
-        y_.push_back(float(transform.ordinate(p.F)));
+    : transform_(transform) {
+    if (transform.ordinates != nullptr) {
+        std::vector<float> F;
+        F.reserve(points.size());
+        for (const PlotPoint& p : points) {
+            F.push_back(p.F);
+        }
+        y_.resize(points.size());
+        transform.ordinates(F, y_);
+    } else {
+        y_.reserve(points.size());
+        for (const PlotPoint& p : points) {
+            y_.push_back(float(transform.ordinate(p.F)));
+        }
     }
     if (weighting == Weighting::Weighted) {
         // A point's band is found on the paper's own ordinate.
@@ -18,14 +28,29 @@ PaperFitter::PaperFitter(std::span<const PlotPoint> points, const PaperTransform
             w_.push_back(bands.weightOf(y, limits));
         }
     }
-    x_.resize(points.size());
+    ordinateSums_ = sumOrdinates(y_, w_);
+    // Equal times are neighbours (the points are sorted) and have equal abscissae: each is
+    // transformed once.
+    distinctTimes_.reserve(points.size());
+    timeOf_.reserve(points.size());
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        if (k == 0 || !(points[k].time == points[k - 1].time)) {
+            distinctTimes_.push_back(points[k].time);
+        }
+        timeOf_.push_back(static_cast<std::uint32_t>(distinctTimes_.size() - 1));
+    }
+    distinctX_.resize(distinctTimes_.size());
 }
 
 LineFit PaperFitter::fit(float location) {
-    for (std::size_t k = 0; k < points_.size(); ++k) {
-        x_[k] = float(transform_.abscissa(points_[k].time, location));
+    if (transform_.abscissae != nullptr) {
+        transform_.abscissae(distinctTimes_, location, distinctX_);
+    } else {
+        for (std::size_t k = 0; k < distinctTimes_.size(); ++k) {
+            distinctX_[k] = float(transform_.abscissa(distinctTimes_[k], location));
+        }
     }
-    return regressXOnY(x_, y_, w_);
+    return regressXOnY(distinctX_, timeOf_, y_, w_, ordinateSums_);
 }
 
 }  // namespace zavi

@@ -3,6 +3,7 @@
 // distribution by two transforms, the ordinate of a plotting position and the abscissa of a
 // time; the fit regresses the abscissa on the ordinate (line_fit.h).
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -15,10 +16,16 @@ namespace zavi {
 struct PaperTransform {
     double (*ordinate)(double F);                 // y of a plotting position F
     double (*abscissa)(float t, float location);  // x of a time (location: gamma or 0)
+    // Optional: float(abscissa(times[k], location)) for all times at once, bit for bit the same,
+    // for papers whose fit is repeated at many locations.
+    void (*abscissae)(std::span<const float> times, float location, std::span<float> out) = nullptr;
+    // Optional: float(ordinate(F[k])) for all points at once, bit for bit the same.
+    void (*ordinates)(std::span<const float> F, std::span<float> out) = nullptr;
 };
 
 // The parts of a fit that do not change with the location parameter (the ordinates and the
-// weights, single precision) are computed once; fit() takes the abscissae at a location.
+// weights, single precision, and their sums) are computed once; fit() takes the abscissae at a
+// location, once for each distinct time.
 class PaperFitter {
   public:
     PaperFitter(std::span<const PlotPoint> points, const PaperTransform& transform,
@@ -28,11 +35,13 @@ class PaperFitter {
     std::span<const float> ordinates() const { return y_; }
 
   private:
-    std::span<const PlotPoint> points_;
     PaperTransform transform_;
-    std::vector<float> x_;
+    std::vector<float> distinctTimes_;   // the points' times with runs of equal times taken once
+    std::vector<std::uint32_t> timeOf_;  // the distinct time of each point
+    std::vector<float> distinctX_;
     std::vector<float> y_;
     std::vector<float> w_;
+    OrdinateSums ordinateSums_;
 };
 
 }  // namespace zavi

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/core/distributions.h"
+#include "common/core/float_log.h"
 #include "common/core/number_text.h"
 #include "plotting/core/paper_fit.h"
 
@@ -19,7 +20,12 @@ double weibullAbscissa(float t, float gamma) {
     return std::log(double(t - gamma));
 }
 
-const PaperTransform kWeibullTransform{weibullOrdinate, weibullAbscissa};
+void weibullAbscissae(std::span<const float> times, float gamma, std::span<float> out) {
+    shiftedLogsToFloat(times, gamma, out);
+}
+
+const PaperTransform kWeibullTransform{weibullOrdinate, weibullAbscissa, weibullAbscissae,
+                                       weibullOrdinatesToFloat};
 
 bool checkGamma(std::span<const PlotPoint> points, float gamma) {
     return !points.empty() && gamma < points.front().time;

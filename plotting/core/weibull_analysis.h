@@ -20,8 +20,10 @@ namespace zavi {
 
 // The Weibull paper's ordinate of a probability, ln(ln(1 / (1 - F))).
 double weibullOrdinate(double F);
-// The abscissa of the fit, ln(t - gamma) (t - gamma in single precision, as the times are).
+// The abscissa of the fit, ln(t - gamma) (t - gamma in single precision, as the times are);
+// weibullAbscissae: those of many times, rounded to single precision as the fit stores them.
 double weibullAbscissa(float t, float gamma);
+void weibullAbscissae(std::span<const float> times, float gamma, std::span<float> out);
 extern const PaperTransform kWeibullTransform;
 
 // gamma must lie below the smallest plotted time t1 (otherwise ln(t - gamma) does not exist).

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -11,6 +13,7 @@
 #include "common/core/special_functions.h"
 #include "common/tests/reference_distributions.h"
 #include "plotting/core/paper_chart.h"
+#include "plotting/core/paper_fit.h"
 #include "plotting/core/weibull_paper.h"
 
 namespace zavi {
@@ -203,6 +206,130 @@ TEST(SearchGamma, ThreeParameterSamplesFindTheirLocation) {
     EXPECT_GT(bestG, 50.0L);  // the data's location is near 100, not near -t1
     EXPECT_NEAR(fit->rSquaredExact, double(bestR2), 1e-4);
     EXPECT_NEAR(fit->m, 3.0F, 1.0F);
+}
+
+// The fit as it was computed before the ordinate sums were kept across locations and the
+// logarithm was rounded to float by its own routine: std::log in double, then one pass over
+// all sums. The reference of the identity test below.
+LineFit onePassRegression(const std::vector<float>& x, std::span<const float> y,
+                          const std::vector<float>& weights) {
+    LineFit fit;
+    const std::size_t count = x.size();
+    const bool weighted = !weights.empty();
+    const auto [lowest, highest] = std::minmax_element(x.begin(), x.end());
+    if (count < 2 || *lowest == *highest) {
+        return fit;
+    }
+    double W = 0, Sx = 0, Sy = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const double w = weighted ? double(weights[k]) : 1.0;
+        W += w;
+        Sx += w * double(x[k]);
+        Sy += w * double(y[k]);
+    }
+    const double meanX = Sx / W;
+    const double meanY = Sy / W;
+    double qxx = 0, qyy = 0, qxy = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const double w = weighted ? double(weights[k]) : 1.0;
+        const double dx = double(x[k]) - meanX;
+        const double dy = double(y[k]) - meanY;
+        qxx += w * dx * dx;
+        qyy += w * dy * dy;
+        qxy += w * dx * dy;
+    }
+    if (qxy == 0.0 || qxx == 0.0 || qyy == 0.0) {
+        return fit;
+    }
+    const double slope = qyy / qxy;
+    fit.rSquaredExact = std::min(1.0, qxy * qxy / (qxx * qyy));
+    fit.slope = float(slope);
+    fit.intercept = float(meanY - slope * meanX);
+    fit.rSquared = float(fit.rSquaredExact);
+    fit.ok = std::isfinite(fit.slope) && std::isfinite(fit.intercept) &&
+             std::isfinite(fit.rSquaredExact) && fit.slope != 0.0F;
+    return fit;
+}
+
+TEST(FitLine, TheFitAtEveryLocationIsTheOnePassFitBitForBit) {
+    // Random censored Weibull samples, weighted and not, each fitted at the locations of a whole
+    // location search and at random ones: the fitter against the reference above, every field
+    // compared exactly.
+    std::mt19937 random(20261213);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    int fits = 0;
+    for (int trial = 0; trial < 40; ++trial) {
+        const int n = std::uniform_int_distribution<int>(3, 3000)(random);
+        const double m = 0.5 + 4 * uniform(random);
+        const double gamma = trial % 2 == 0 ? 0.0 : 200.0 * uniform(random);
+        ReliabilityDataSet data(7000);
+        data.dataForm = DataForm::CensoredWithCounts;
+        for (int i = 0; i < n; ++i) {
+            double t = gamma + 1000.0 * std::pow(-std::log(1.0 - uniform(random)), 1.0 / m);
+            const bool censored = uniform(random) < 0.3;
+            data.append({float(std::round(t * 10.0) / 10.0 + 0.1), 1, censored ? "o" : "x"});
+        }
+        const RankedData ranked = prepareAndRank(data, 100);
+        if (ranked.error != AnalysisError::None) {
+            continue;
+        }
+        const std::span<const PlotPoint> points = ranked.points;
+        for (const Weighting weighting : {Weighting::None, Weighting::Weighted}) {
+            PaperFitter fitter(points, kWeibullTransform, weighting);
+            std::vector<float> weights;
+            if (weighting == Weighting::Weighted) {
+                const auto limits = WeightBands::standard().limitsOn(weibullOrdinate);
+                for (const float y : fitter.ordinates()) {
+                    weights.push_back(WeightBands::standard().weightOf(y, limits));
+                }
+            }
+            auto reference = [&](float g) {
+                std::vector<float> x;
+                for (const PlotPoint& p : points) {
+                    x.push_back(float(std::log(double(p.time - g))));
+                }
+                return onePassRegression(x, fitter.ordinates(), weights);
+            };
+            auto expectSame = [&](const LineFit& actual, const LineFit& expected, float g) {
+                ++fits;
+                EXPECT_EQ(actual.ok, expected.ok) << trial << " at " << g;
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(actual.slope),
+                          std::bit_cast<std::uint32_t>(expected.slope))
+                    << trial << " at " << g;
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(actual.intercept),
+                          std::bit_cast<std::uint32_t>(expected.intercept))
+                    << trial << " at " << g;
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(actual.rSquaredExact),
+                          std::bit_cast<std::uint64_t>(expected.rSquaredExact))
+                    << trial << " at " << g;
+            };
+            // The search's criterion: a line with m > 0 and a finite, positive eta.
+            auto check = [&](float g) -> std::optional<double> {
+                const LineFit expected = reference(g);
+                expectSame(fitter.fit(g), expected, g);
+                const double eta = std::exp(-double(expected.intercept) / double(expected.slope));
+                const bool usable = expected.ok && expected.slope > 0.0F &&
+                                    std::isfinite(float(eta)) && float(eta) > 0.0F;
+                return usable ? std::optional<double>(expected.rSquaredExact) : std::nullopt;
+            };
+            const float t1 = points.front().time;
+            const auto searched = searchLocation(-double(t1), double(t1) - 1e-12, check);
+            for (int i = 0; i < 5; ++i) {
+                check(float(-t1 + 2 * t1 * uniform(random)));
+            }
+            // The search ends where the search over the reference fits ends.
+            const auto found = searchGamma(points, weighting);
+            ASSERT_EQ(found.has_value(), searched.has_value()) << trial;
+            if (found) {
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(found->gamma),
+                          std::bit_cast<std::uint32_t>(*searched))
+                    << trial;
+                expectSame(LineFit{true, found->m, found->a, found->rSquared, found->rSquaredExact},
+                           reference(*searched), *searched);
+            }
+        }
+    }
+    EXPECT_GT(fits, 1000);
 }
 
 TEST(FitLine, CollinearPointsGiveRAtMostOne) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "workbench/core/time_sort.h"
+
 namespace zavi {
 
 namespace {
@@ -16,83 +18,6 @@ namespace {
 // Record number i (1-based) of a span of records.
 ReliabilityRecord& at(std::span<ReliabilityRecord> records, int i) {
     return records[static_cast<std::size_t>(i - 1)];
-}
-
-// Ranges of this many records or fewer are left to the insertion pass.
-constexpr int kInsertionRange = 15;
-
-// Median-of-three partitioning of records 1..n; afterwards every record lies inside the range
-// of 15 or fewer records that it belongs to.
-void partitionRanges(std::span<ReliabilityRecord> r, int n) {
-    std::vector<std::pair<int, int>> pending{{1, n}};
-    while (!pending.empty()) {
-        auto [lo, hi] = pending.back();
-        pending.pop_back();
-        while (hi - lo > kInsertionRange - 1) {
-            const int mid = (lo + hi) / 2;
-            ReliabilityRecord low = std::move(at(r, lo));
-            ReliabilityRecord high = std::move(at(r, hi));
-            ReliabilityRecord middle = std::move(at(r, mid));
-            at(r, mid) = std::move(at(r, lo + 1));
-            if (low.time > high.time) {
-                std::swap(low, high);
-            }
-            if (high.time > middle.time) {
-                std::swap(high, middle);
-            }
-            if (low.time > high.time) {
-                std::swap(low, high);
-            }
-            // Now low <= high <= middle: the smallest goes to lo, the largest to hi and the
-            // median, the pivot, to lo + 1.
-            const float pivot = high.time;
-            at(r, lo) = std::move(low);
-            at(r, hi) = std::move(middle);
-            at(r, lo + 1) = std::move(high);
-
-            int i = lo + 2;
-            int j = hi - 1;
-            while (j >= i) {
-                // The records at hi (>= pivot) and lo + 1 (the pivot) stop these scans; the
-                // bounds only guard against times that do not compare (NaN).
-                while (i < hi && at(r, i).time < pivot) {
-                    ++i;
-                }
-                while (j > lo + 1 && at(r, j).time > pivot) {
-                    --j;
-                }
-                if (j >= i) {
-                    std::swap(at(r, i), at(r, j));
-                }
-                ++i;
-                --j;
-            }
-            std::swap(at(r, j), at(r, lo + 1));
-            if (hi - j < j - lo) {
-                pending.emplace_back(lo, j - 1);
-                lo = j + 1;
-            } else {
-                pending.emplace_back(j + 1, hi);
-                hi = j - 1;
-            }
-        }
-    }
-}
-
-// Straight insertion over records 1..n; equal times keep their order.
-void insertionPass(std::span<ReliabilityRecord> r, int n) {
-    for (int i = 2; i <= n; ++i) {
-        if (!(at(r, i - 1).time > at(r, i).time)) {
-            continue;
-        }
-        ReliabilityRecord saved = std::move(at(r, i));
-        int j = i - 1;
-        while (j >= 1 && at(r, j).time > saved.time) {
-            at(r, j + 1) = std::move(at(r, j));
-            --j;
-        }
-        at(r, j + 1) = std::move(saved);
-    }
 }
 
 enum class TieClass : std::uint8_t { CensorMark, OtherCensored, Failure };
@@ -211,11 +136,23 @@ void sortByTime(ReliabilityDataSet& data, int n) {
         return;
     }
     const auto records = data.records().first(static_cast<std::size_t>(n));
-    partitionRanges(records, n);
-    insertionPass(records, n);
-    if (data.sortDirection == SortDirection::Descending) {
-        std::reverse(records.begin(), records.end());
+    // The sort moves small keys, not whole records: the same permutation, as the method only
+    // compares times. The records then move once.
+    std::vector<TimeKey> keys(static_cast<std::size_t>(n));
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        keys[k] = {records[k].time, static_cast<std::uint32_t>(k)};
     }
+    sortRecordsByTime(std::span<TimeKey>(keys));
+    const bool descending = data.sortDirection == SortDirection::Descending;
+    std::vector<ReliabilityRecord> sorted;
+    sorted.reserve(static_cast<std::size_t>(data.size()));
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        sorted.push_back(std::move(records[keys[descending ? keys.size() - 1 - k : k].index]));
+    }
+    for (ReliabilityRecord& beyond : data.records().subspan(keys.size())) {
+        sorted.push_back(std::move(beyond));
+    }
+    data.assign(std::move(sorted));
 }
 
 void mergeDuplicates(ReliabilityDataSet& data) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -253,6 +255,109 @@ TEST(SortByTime, SortsLargeDataAsAPermutation) {
             std::sort(restored.begin(), restored.end(),
                       [](const auto& a, const auto& b) { return a.count < b.count; });
             EXPECT_EQ(restored, records) << n;
+        }
+    }
+}
+
+// The sort as it was first written, scan by scan on whole records: the reference of the test
+// below. Records 1..n, median of three, the partition scans, then straight insertion.
+void referenceSortByTime(Records& records) {
+    const int n = static_cast<int>(records.size());
+    auto at = [&](int i) -> ReliabilityRecord& { return records[static_cast<std::size_t>(i - 1)]; };
+    std::vector<std::pair<int, int>> pending{{1, n}};
+    while (!pending.empty()) {
+        auto [lo, hi] = pending.back();
+        pending.pop_back();
+        while (hi - lo > 14) {
+            const int mid = (lo + hi) / 2;
+            ReliabilityRecord low = std::move(at(lo));
+            ReliabilityRecord high = std::move(at(hi));
+            ReliabilityRecord middle = std::move(at(mid));
+            at(mid) = std::move(at(lo + 1));
+            if (low.time > high.time) {
+                std::swap(low, high);
+            }
+            if (high.time > middle.time) {
+                std::swap(high, middle);
+            }
+            if (low.time > high.time) {
+                std::swap(low, high);
+            }
+            const float pivot = high.time;
+            at(lo) = std::move(low);
+            at(hi) = std::move(middle);
+            at(lo + 1) = std::move(high);
+            int i = lo + 2;
+            int j = hi - 1;
+            while (j >= i) {
+                while (i < hi && at(i).time < pivot) {
+                    ++i;
+                }
+                while (j > lo + 1 && at(j).time > pivot) {
+                    --j;
+                }
+                if (j >= i) {
+                    std::swap(at(i), at(j));
+                }
+                ++i;
+                --j;
+            }
+            std::swap(at(j), at(lo + 1));
+            if (hi - j < j - lo) {
+                pending.emplace_back(lo, j - 1);
+                lo = j + 1;
+            } else {
+                pending.emplace_back(j + 1, hi);
+                hi = j - 1;
+            }
+        }
+    }
+    for (int i = 2; i <= n; ++i) {
+        ReliabilityRecord saved = std::move(at(i));
+        int j = i - 1;
+        while (j >= 1 && at(j).time > saved.time) {
+            at(j + 1) = std::move(at(j));
+            --j;
+        }
+        at(j + 1) = std::move(saved);
+    }
+}
+
+TEST(SortByTime, GivesThePermutationOfTheScanByScanSort) {
+    // Random sizes; few, many or no equal times; some times that do not compare (NaN); runs
+    // already sorted or reversed.
+    std::mt19937 random(29);
+    for (int trial = 0; trial < 120; ++trial) {
+        const int n = std::uniform_int_distribution<int>(2, trial < 100 ? 3000 : 20000)(random);
+        const int distinct = std::array<int, 4>{3, n / 10 + 1, n, 1 << 30}[trial % 4];
+        std::uniform_int_distribution<int> time(0, distinct);
+        Records records;
+        for (int i = 0; i < n; ++i) {
+            const float t = trial % 5 == 4 && i % 97 == 0 ? std::nanf("") : float(time(random));
+            records.push_back({t, i + 1, std::to_string(i)});
+        }
+        if (trial % 7 == 3) {
+            std::sort(records.begin(), records.end(),
+                      [](const auto& a, const auto& b) { return a.time < b.time; });
+        } else if (trial % 7 == 5) {
+            std::sort(records.begin(), records.end(),
+                      [](const auto& a, const auto& b) { return a.time > b.time; });
+        }
+        for (SortDirection direction : {SortDirection::Ascending, SortDirection::Descending}) {
+            ReliabilityDataSet data = makeData(records, DataForm::CensoredWithCounts, 20000);
+            data.sortDirection = direction;
+            sortByTime(data, n);
+            Records expected = records;
+            referenceSortByTime(expected);
+            if (direction == SortDirection::Descending) {
+                std::reverse(expected.begin(), expected.end());
+            }
+            // The counts number the input records (times may be NaN, which compare unequal).
+            std::vector<int> expectedOrder;
+            for (const ReliabilityRecord& record : expected) {
+                expectedOrder.push_back(record.count);
+            }
+            EXPECT_EQ(countsOf(data), expectedOrder) << "trial " << trial << ", n = " << n;
         }
     }
 }
