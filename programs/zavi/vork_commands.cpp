@@ -241,9 +241,9 @@ CommandResult runRenderVork(const Arguments& args, std::istream&) {
 
 const Command kVorkCommand{{"vork"},
                            "",
-                           "reliability of a redundant system given by structure formulas at a "
-                           "time for three MTTF estimates, its subsystems and its MTTF (as "
-                           "ZAVI0304)",
+                           "reliability in percent of a redundant system given by structure "
+                           "formulas at a time for three MTTF estimates, of its subsystems, and "
+                           "its MTTF (as ZAVI0304)",
                            kVorkOptions,
                            runVork};
 const Command kRenderVorkCommand{

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFile>
 #include <QListWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include "common/ui/testing/drivers.h"
 #include "common/ui/testing/test_context.h"
@@ -192,6 +195,17 @@ TEST_F(VorkWindowsTest, EntriesPrefillTheScreensAndTheChartEndsTheProgram) {
         clickButton(program.currentWindow(), "Command2");
     }
     ASSERT_EQ(program.screen(), 7);
+    // "画面COPY(&P)" on the printer chosen: one page, and "再試行" shown again afterwards.
+    auto* chart = static_cast<VorkChartWindow*>(program.currentWindow());
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("chart.pdf"));
+    chart->printOn(printer);
+    QFile pdf(dir.filePath("chart.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll().count("/Type /Page\n"), 1);
+    EXPECT_TRUE(child<QPushButton>(chart, "Command2")->isVisible());
     clickButton(program.currentWindow(), "Command3");  // "終了"
     EXPECT_TRUE(test.context->hasEnded());
     EXPECT_FALSE(input()->isVisible());
