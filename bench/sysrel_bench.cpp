@@ -3,11 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "common/core/recorded_surface.h"
 #include "sysrel/core/active_redundancy.h"
 #include "sysrel/core/chart_setup.h"
 #include "sysrel/core/nonrepairable.h"
 #include "sysrel/core/repairable.h"
+#include "sysrel/core/vork.h"
 
 namespace {
 
@@ -54,5 +59,48 @@ void BM_RepairableChart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RepairableChart);
+
+// Entering the unit list of the redundant-system design: the system MTTF of eleven relations
+// over fifteen units whose MTTFs lie thirty orders apart (the end search and every pass of the
+// integration), then the chart.
+VorkModel wideVorkModel() {
+    VorkModel model;
+    model.unitCount = kVorkMaxUnits;
+    const std::vector<std::string> relations{"S=P*Q*R", "P=A+B", "Q=C+D+T", "R=E+F+U",
+                                             "T=G*H",   "U=I*J", "V=K+L",   "W=M*N",
+                                             "X=O+V",   "Y=W",   "Z=X+Y"};
+    model.relations = Siki_IN(relations, kVorkMaxUnits).ordered;
+    for (auto& set : model.mttf) {
+        for (int i = 0; i < kVorkMaxUnits; ++i) {
+            set[static_cast<std::size_t>(i)] = static_cast<float>(std::pow(10.0, 2 * i - 15));
+        }
+    }
+    return model;
+}
+
+void BM_VorkSystemMttf(benchmark::State& state) {
+    const VorkModel model = wideVorkModel();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SystemMTTF(model, kVorkCentral));
+    }
+}
+BENCHMARK(BM_VorkSystemMttf);
+
+void BM_VorkChart(benchmark::State& state) {
+    FixedPitchMetrics metrics;
+    RecordedSurface surface(640, 480, metrics);
+    const VorkModel model = wideVorkModel();
+    const auto mttf = SystemMTTF(model, kVorkCentral);
+    if (!mttf) {
+        state.SkipWithError("no MTTF");
+        return;
+    }
+    GrLib92 gr;
+    for (auto _ : state) {
+        drawVorkChart(gr, surface, model, *mttf, "2026/12/13");
+        benchmark::DoNotOptimize(surface.operations().data());
+    }
+}
+BENCHMARK(BM_VorkChart);
 
 }  // namespace

@@ -54,8 +54,8 @@ std::optional<SplitValue> SplitScale(double value, bool truncate) {
     return split;
 }
 
-std::optional<AxisScale> XSCL2(double end, double start) {
-    const auto split = SplitScale(end);
+std::optional<AxisScale> XSCL2(double end, double start, bool truncate) {
+    const auto split = SplitScale(end, truncate);
     if (!split || !std::isfinite(start)) {
         return std::nullopt;
     }
@@ -69,8 +69,8 @@ std::optional<AxisScale> XSCL2(double end, double start) {
     return s;
 }
 
-std::optional<AxisScale> YSCL2(double end) {
-    return XSCL2(end, 0);
+std::optional<AxisScale> YSCL2(double end, bool truncate) {
+    return XSCL2(end, 0, truncate);
 }
 
 void GrLib92::GrReset() {

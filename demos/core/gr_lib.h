@@ -55,7 +55,8 @@ struct SplitValue {
 std::optional<SplitValue> SplitScale(double value, bool truncate = false);
 
 // The x scale of one axis: the end and start values rounded to the mantissa's digits and the
-// start in units of 10^exponent. nullopt when either end is not finite.
+// start in units of 10^exponent; truncate as SplitScale takes it. nullopt when either end is not
+// finite.
 struct AxisScale {
     double end = 0;         // Xe = mantissa 10^exponent
     double start = 0;       // Xs = startLabel 10^exponent
@@ -63,9 +64,9 @@ struct AxisScale {
     double startLabel = 0;  // Xss
     int exponent = 0;       // Isc
 };
-std::optional<AxisScale> XSCL2(double end, double start = 0);
+std::optional<AxisScale> XSCL2(double end, double start = 0, bool truncate = false);
 // The y scale: the start is left as it is (0 for every demonstration).
-std::optional<AxisScale> YSCL2(double end);
+std::optional<AxisScale> YSCL2(double end, bool truncate = false);
 
 class GrLib92 {
   public:

@@ -12,6 +12,16 @@ std::optional<std::string> Arguments::value(std::string_view name) const {
     return found->second;
 }
 
+std::vector<std::string> Arguments::allValues(std::string_view name) const {
+    std::vector<std::string> all;
+    for (const auto& [option, text] : given) {
+        if (option == name) {
+            all.push_back(text);
+        }
+    }
+    return all;
+}
+
 Arguments parseArguments(std::span<const std::string> args, std::span<const OptionSpec> options) {
     Arguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -42,10 +52,10 @@ Arguments parseArguments(std::span<const std::string> args, std::span<const Opti
                 return parsed;
             }
             parsed.values[name] = "";
-        } else if (inlineValue) {
-            parsed.values[name] = *inlineValue;
-        } else if (i + 1 < args.size()) {
-            parsed.values[name] = args[++i];
+        } else if (inlineValue || i + 1 < args.size()) {
+            const std::string text = inlineValue ? *inlineValue : args[++i];
+            parsed.values[name] = text;
+            parsed.given.emplace_back(name, text);
         } else {
             parsed.error =
                 "option --" + name + " needs a value (" + std::string(option->valueName) + ")";

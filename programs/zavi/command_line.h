@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zavi::cli {
@@ -24,9 +25,13 @@ struct Arguments {
     std::vector<std::string> positional;
     std::map<std::string, std::string, std::less<>> values;  // options with a value, and flags ("")
     std::string error;  // empty when the arguments fit the table
+    // Every option with a value in the order given; `values` keeps the last of each name.
+    std::vector<std::pair<std::string, std::string>> given;
 
     bool has(std::string_view name) const { return values.find(name) != values.end(); }
     std::optional<std::string> value(std::string_view name) const;
+    // Every value of an option that may be given more than once, in order.
+    std::vector<std::string> allValues(std::string_view name) const;
 };
 
 // Option tables joined into one at compile time, in order: options that several commands share,

@@ -39,6 +39,8 @@ std::span<const Command> allCommands() {
         kKOutOfNCommand,
         kNonRepairableCommand,
         kRepairableCommand,
+        kVorkCommand,
+        kRenderVorkCommand,
         kDistExponentialCommand,
         kDistWeibullCommand,
         kDistGumbelMaxCommand,

@@ -75,6 +75,8 @@ extern const Command kStressStrengthCommand;
 extern const Command kKOutOfNCommand;
 extern const Command kNonRepairableCommand;
 extern const Command kRepairableCommand;
+extern const Command kVorkCommand;
+extern const Command kRenderVorkCommand;
 
 // The distribution demonstrations' summaries.
 extern const Command kDistExponentialCommand;
