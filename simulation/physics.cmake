@@ -12,10 +12,11 @@ if(ZAVI_BUILD_TESTS)
 endif()
 
 if(ZAVI_BUILD_UI)
-  target_sources(zavi_simulation_ui PRIVATE ui/stress_strength_windows.cpp)
+  target_sources(zavi_simulation_ui PRIVATE ui/stress_strength_windows.cpp
+    ui/electromigration_windows.cpp)
   if(ZAVI_BUILD_TESTS)
     zavi_test(simulation_physics_ui_tests
-      SOURCES tests/stress_strength_windows_test.cpp
+      SOURCES tests/stress_strength_windows_test.cpp tests/electromigration_windows_test.cpp
       LIBS zavi_simulation_ui zavi_qt_test_main)
   endif()
 endif()
