@@ -28,7 +28,10 @@ constexpr std::array<ElectromigrationField, 5> kFields{
     ElectromigrationField::Sigma, ElectromigrationField::Wires};
 // The boxes "実 行" checks, in this order (sigma has no rule).
 constexpr std::array<int, 4> kCheckedAtRun{0, 1, 2, 4};
-// While a wire is tested its drawing and labels are refreshed at most this often.
+// While a wire is tested its drawing and labels are refreshed at every step, so the voids can be
+// watched growing; a wire whose refresh takes longer than kCheapRefresh (tens of thousands of
+// segments) is refreshed every kRedrawMilliseconds instead.
+constexpr qint64 kCheapRefresh = 10;
 constexpr qint64 kRedrawMilliseconds = 40;
 
 QString defaultSavePath(QWidget* parent) {
@@ -53,8 +56,7 @@ QString defaultSavePath(QWidget* parent) {
 }  // namespace
 
 // Shows the run as it goes: the status labels at every phase, the wire as soon as it is built,
-// and its voids and the step labels every few hundredths of a second. Stops the run when the
-// result window has gone.
+// and its voids and the step labels as they grow. Stops the run when the result window has gone.
 class ElectromigrationProgram::LiveMonitor final : public RunMonitor {
   public:
     explicit LiveMonitor(ElectromigrationProgram& program) : program_(program) {
@@ -84,7 +86,8 @@ class ElectromigrationProgram::LiveMonitor final : public RunMonitor {
                     setLabel(1, {});
                     setLabel(0, testingText(run.wire));
                     showStep(run);
-                } else if (sinceRedraw_.elapsed() >= kRedrawMilliseconds) {
+                } else if (lastRefresh_ < kCheapRefresh ||
+                           sinceRedraw_.elapsed() >= kRedrawMilliseconds) {
                     showStep(run);
                 }
                 break;
@@ -117,8 +120,11 @@ class ElectromigrationProgram::LiveMonitor final : public RunMonitor {
         if (!alive()) {
             return;
         }
+        QElapsedTimer cost;
+        cost.start();
         program_.redraw();
         program_.result_->refreshNow();
+        lastRefresh_ = cost.elapsed();
         QCoreApplication::processEvents();
         sinceRedraw_.restart();
     }
@@ -134,6 +140,7 @@ class ElectromigrationProgram::LiveMonitor final : public RunMonitor {
 
     ElectromigrationProgram& program_;
     QElapsedTimer sinceRedraw_;
+    qint64 lastRefresh_ = 0;  // milliseconds the last redraw and repaint took
     std::int16_t shownWire_ = 0;
 };
 
