@@ -65,7 +65,7 @@ class ElectromigrationProgram : public QObject {
     SimulationInputWindow* input_ = nullptr;
     QPointer<SimulationChartWindow> result_;
     std::array<QLabel*, 4> labels_{};  // the two status labels and the two small labels
-    QLabel* question_ = nullptr;  // the question in its frame
+    QLabel* question_ = nullptr;       // the question in its frame
     QAction* saveAction_ = nullptr;
     GrainSampler sampler_;
     ElectromigrationInput values_;
