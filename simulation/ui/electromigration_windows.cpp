@@ -300,6 +300,8 @@ void ElectromigrationProgram::simulate() {
         redraw();
         window->refreshNow();
         reportShown_ = true;
+        reportWindow_ = window;
+        reportView_ = window->view();
         window->installEventFilter(this);
         window->view()->installEventFilter(this);
         window->view()->setFocusPolicy(Qt::StrongFocus);
@@ -341,8 +343,10 @@ void ElectromigrationProgram::save() {
 }
 
 bool ElectromigrationProgram::eventFilter(QObject* watched, QEvent* event) {
-    if (reportShown_ && result_ && (watched == result_ || watched == result_->view()) &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+    // The window and its view are only compared until a key or a click: while the window is
+    // being destroyed they still receive events, and it is no longer a chart window.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) &&
+        reportShown_ && (watched == reportWindow_ || watched == reportView_) && result_) {
         result_->endProgram();
         return true;
     }

@@ -72,6 +72,8 @@ class ElectromigrationProgram : public QObject {
     ElectromigrationConstant constant_;
     ElectromigrationRun run_;
     bool reportShown_ = false;
+    const QObject* reportWindow_ = nullptr;  // the window and view that wait for a key
+    const QObject* reportView_ = nullptr;
 };
 
 }  // namespace zavi
