@@ -179,6 +179,26 @@ TEST(ElectromigrationWindows, RunIsDrawnAsItGoesThenOffersRetryAndSave) {
     EXPECT_TRUE(f.test.context->hasEnded());
 }
 
+TEST(ElectromigrationWindows, ClosingTheWindowStopsTheRun) {
+    Fixture f;
+    f.enter({"10", "100", "2", "0.5", "20"});
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        SimulationChartWindow* window = f.program.resultWindow();
+        if (window && window->isVisible() && f.program.lastRun().wire == 2) {
+            window->close();
+        }
+    });
+    closer.start(0);
+    clickButton(f.program.inputWindow(), "Command1");
+    closer.stop();
+    QApplication::processEvents();
+    EXPECT_EQ(f.program.lastRun().phase, ElectromigrationPhase::Stopped);
+    EXPECT_LE(f.program.lastRun().lifetimes.size(), 2u);
+    EXPECT_TRUE(f.program.inputWindow()->isVisible());
+    EXPECT_FALSE(f.test.context->hasEnded());
+}
+
 TEST(ElectromigrationWindows, ErrorReportWaitsForAKeyAndEndsTheProgram) {
     Fixture f;
     f.enter({"5", "3", "2", "0.5", "2"});  // one segment: no boundary to calibrate A on
