@@ -1,8 +1,10 @@
 // The stress-strength run at its largest size (10000 pairs) for each kind of draw, and the
-// density chart it draws first.
+// density chart it draws first; the electromigration run at its largest and the redraw of its
+// result window.
 #include <benchmark/benchmark.h>
 
 #include "common/core/recorded_surface.h"
+#include "simulation/core/electromigration.h"
 #include "simulation/core/stress_strength.h"
 
 namespace {
@@ -56,5 +58,52 @@ void BM_InterferenceProbability(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InterferenceProbability);
+
+}  // namespace
+
+namespace {
+
+// The electromigration run at its largest: 34 wires of 32767 segments (the most a 16-bit Nx
+// holds), about ten grains across each, the constant A calibrated by the first run.
+const zavi::ElectromigrationInput kLargestWires{10, 32767, 1, 0.5f, zavi::kMaxVirtualWires};
+
+void BM_ElectromigrationLargestRun(benchmark::State& state) {
+    zavi::RandomSource random(1);
+    zavi::GrainSampler sampler(random);
+    zavi::ElectromigrationConstant constant;
+    zavi::ElectromigrationRun run;
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        zavi::simulateElectromigration(kLargestWires, sampler, constant, run);
+        for (const std::int16_t t : run.lifetimes) {
+            steps += t;
+        }
+        benchmark::DoNotOptimize(run.lifetimes.data());
+    }
+    state.counters["steps/run"] =
+        benchmark::Counter(double(steps), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ElectromigrationLargestRun)->Unit(benchmark::kMillisecond);
+
+// The redraw of the result window at a check point, with a wire of the largest run and a void
+// at every boundary: what the window does while it tests a wire.
+void BM_ElectromigrationChart(benchmark::State& state) {
+    zavi::RandomSource random(1);
+    zavi::GrainSampler sampler(random);
+    zavi::ElectromigrationConstant constant;
+    zavi::ElectromigrationRun run;
+    zavi::ElectromigrationInput input = kLargestWires;
+    input.wires = 1;
+    zavi::simulateElectromigration(input, sampler, constant, run);
+    std::fill(run.voidDepths.begin(), run.voidDepths.end(), 1.0F);
+    zavi::FixedPitchMetrics metrics;
+    zavi::RecordedSurface surface(zavi::kChartDeviceWidth, zavi::kChartDeviceHeight, metrics);
+    for (auto _ : state) {
+        zavi::drawElectromigration(surface, run);
+        benchmark::DoNotOptimize(surface.operations().size());
+    }
+    state.counters["operations"] = double(surface.operations().size());
+}
+BENCHMARK(BM_ElectromigrationChart)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,6 +36,7 @@ std::span<const Command> allCommands() {
         kSparesCommand,
         kMonteCarloCommand,
         kStressStrengthCommand,
+        kElectromigrationCommand,
         kKOutOfNCommand,
         kNonRepairableCommand,
         kRepairableCommand,

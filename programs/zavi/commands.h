@@ -71,6 +71,7 @@ extern const Command kSparesCommand;
 extern const Command kMonteCarloCommand;
 // The physics-of-failure simulations.
 extern const Command kStressStrengthCommand;
+extern const Command kElectromigrationCommand;
 // The system-reliability commands.
 extern const Command kKOutOfNCommand;
 extern const Command kNonRepairableCommand;

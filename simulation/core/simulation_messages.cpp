@@ -1,5 +1,7 @@
 #include "simulation/core/simulation_messages.h"
 
+#include "common/core/number_text.h"
+
 namespace zavi {
 
 std::string_view simulationMessage(SimulationStatus status) {
@@ -87,8 +89,35 @@ std::string_view simulationMessage(SimulationStatus status) {
             return "最大値は最小値より大きくしてください";
         case SimulationStatus::NoPositiveDraws:
             return "負の値しか発生しないため、シミュレーションを中止しました";
+        case SimulationStatus::WidthNotPositive:
+            return "配線幅に０，負の数は指定できません。";
+        case SimulationStatus::LengthNotPositive:
+            return "配線長に０，負の数は指定できません。";
+        case SimulationStatus::GrainNotPositive:
+            return "結晶粒径に０，負の数は指定できません。";
+        case SimulationStatus::WiresBelowOne:
+            return "配線数は1以上です。";
+        case SimulationStatus::WiresAbove34:
+            return "配線数は34以下です。";
     }
     return {};
+}
+
+std::string runErrorReport(RunError error) {
+    switch (error) {
+        case RunError::None:
+            return {};
+        case RunError::InvalidCall:
+            return "@:関数の使い方が違います。( 5)";
+        case RunError::Overflow:
+            return "@:オーバーフローしました。( 6)";
+        case RunError::OutOfMemory:
+            return "@:メモリー容量不足です。( 7)";
+        case RunError::SubscriptRange:
+        case RunError::DivisionByZero:
+            break;
+    }
+    return "@:エラーです。(" + shortNumber(double(static_cast<int>(error))) + ")";
 }
 
 }  // namespace zavi

@@ -2,6 +2,7 @@
 // The statuses of the simulation programs that show a message, and the one table of their
 // texts: the windows and the command-line tool print the same words.
 
+#include <string>
 #include <string_view>
 
 namespace zavi {
@@ -54,9 +55,30 @@ enum class SimulationStatus {
     ValueTooLarge,    // "指定できる値の範囲を越えています": beyond single precision
     AxisBoundsOrder,  // "最大値は最小値より大きくしてください"
     NoPositiveDraws,  // "負の値しか発生しないため、シミュレーションを中止しました"
+    // The electromigration simulation.
+    WidthNotPositive,   // "配線幅に０，負の数は指定できません。"
+    LengthNotPositive,  // "配線長に０，負の数は指定できません。"
+    GrainNotPositive,   // "結晶粒径に０，負の数は指定できません。"
+    WiresBelowOne,      // "配線数は1以上です。"
+    WiresAbove34,       // "配線数は34以下です。"
 };
 
 // The message of a status; empty for Ok and for the statuses that show none.
 std::string_view simulationMessage(SimulationStatus status);
+
+// An error that ends a run and the program, with the number of the runtime error it stands for.
+enum class RunError {
+    None = 0,
+    InvalidCall = 5,  // "@:関数の使い方が違います。( 5)"
+    Overflow = 6,     // "@:オーバーフローしました。( 6)": a value beyond its 16-bit or
+                      // single-precision variable
+    OutOfMemory = 7,  // "@:メモリー容量不足です。( 7)"
+    SubscriptRange = 9,   // "@:エラーです。( 9)": more values than an array holds
+    DivisionByZero = 11,  // "@:エラーです。( 11)"
+};
+
+// The line of the error report: "@:" and the error's message, or "@:エラーです。(" with the
+// error's number in the short number form and ")"; empty for None.
+std::string runErrorReport(RunError error);
 
 }  // namespace zavi

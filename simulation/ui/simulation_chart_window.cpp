@@ -147,6 +147,14 @@ QPushButton* SimulationChartWindow::addButton(const char* name, const QString& c
     return button;
 }
 
+QLabel* SimulationChartWindow::addLabel(const char* name, const QRectF& place,
+                                        Qt::Alignment alignment) {
+    QLabel* label = placedLabel(view_, name, {}, QRect(), alignment);
+    labels_.emplace_back(label, place);
+    placeButtons();
+    return label;
+}
+
 void SimulationChartWindow::placeButtons() {
     const double sx = view_->width() / kUserWidth;
     const double sy = view_->height() / kUserHeight;
@@ -157,6 +165,12 @@ void SimulationChartWindow::placeButtons() {
             QRectF(place.x() * sx, place.y() * sy, place.width() * sx, place.height() * sy)
                 .toRect());
         button->setFont(font);
+    }
+    for (auto& [label, place] : labels_) {
+        label->setGeometry(
+            QRectF(place.x() * sx, place.y() * sy, place.width() * sx, place.height() * sy)
+                .toRect());
+        label->setFont(font);
     }
 }
 

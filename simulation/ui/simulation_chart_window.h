@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -65,6 +66,8 @@ class SimulationChartWindow : public QMainWindow {
     SurfaceView* view() const { return view_; }
     // A button at a place of the user scale 640 by 400; it moves and grows with the window.
     QPushButton* addButton(const char* name, const QString& caption, const QRectF& place);
+    // A label at a place of the user scale, moving and growing with the window as the buttons.
+    QLabel* addLabel(const char* name, const QRectF& place, Qt::Alignment alignment);
     // Shows what the surface recorded since the last paint, at once.
     void refreshNow();
     // The print dialog, then the chart at the printer's resolution (the buttons are not part of
@@ -90,6 +93,7 @@ class SimulationChartWindow : public QMainWindow {
     ProgramContext& context_;
     SurfaceView* view_;
     std::vector<std::pair<QPushButton*, QRectF>> buttons_;
+    std::vector<std::pair<QLabel*, QRectF>> labels_;
 };
 
 }  // namespace zavi

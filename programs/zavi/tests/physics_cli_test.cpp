@@ -1,8 +1,13 @@
 // zavi mc stress-strength: the simulated and the exact probability in every format, and the
-// refusals of the input window.
+// refusals of the input window. zavi mc electromigration: the lifetimes in every format, a saved
+// lifetime file that the Weibull analysis reads, and the refusals and run errors.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+
+#include <unistd.h>
 #include <cmath>
+#include <filesystem>
 
 #include "programs/zavi/tests/zavi_run.h"
 
@@ -58,6 +63,77 @@ TEST(ZaviStressStrength, Refusals) {
     for (const Case& c : cases) {
         const ZaviRun run = runZavi(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.back() << " " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+}
+
+TEST(ZaviElectromigration, LifetimesSavedForTheWeibullAnalysis) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zavi-em-cli-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "wires.DAT").string();
+    ZaviRun run = runZavi({"mc", "electromigration", "--wires", "34", "--seed", "9", "--save", path,
+                           "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject json = parseJson(run.out);
+    EXPECT_EQ(json["segments"].toInt(), 50);  // L / d = 100 / 2
+    EXPECT_EQ(json["capacity"].toInt(), 25);  // 5 W / d
+    EXPECT_GT(json["constant"].toDouble(), 0);
+    const QJsonArray lifetimes = json["lifetimes"].toArray();
+    ASSERT_EQ(lifetimes.size(), 34);
+    double sum = 0;
+    for (const auto& row : lifetimes) {
+        const int t = row.toObject()["lifetime"].toInt();
+        EXPECT_GE(t, 1);
+        EXPECT_LE(t, 999);
+        sum += t;
+    }
+    EXPECT_DOUBLE_EQ(json["meanLifetime"].toDouble(), sum / 34);
+
+    // The same seed gives the same wires; the saved file is a complete data set of 34 failures
+    // that the Weibull analysis fits.
+    run = runZavi({"mc", "electromigration", "--wires", "34", "--seed", "9", "--format", "csv"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("34," + std::to_string(lifetimes[33].toObject()["lifetime"].toInt())),
+              std::string::npos)
+        << run.out;
+    run = runZavi({"weibull", path, "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject fit = parseJson(run.out);
+    EXPECT_EQ(fit["n"].toInt(), 34);
+    EXPECT_GT(fit["m"].toDouble(), 0);
+    EXPECT_GT(fit["eta"].toDouble(), 0);
+    EXPECT_GT(fit["r"].toDouble(), 0.5);
+
+    run = runZavi({"mc", "electromigration", "--wires", "3", "--seed", "9"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("constant A"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("t(i)"), std::string::npos) << run.out;
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ZaviElectromigration, RefusalsAndRunErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--width", "0"}, 1, "配線幅に０，負の数は指定できません。"},
+        {{"--grain", "-1"}, 1, "結晶粒径に０，負の数は指定できません。"},
+        {{"--wires", "35"}, 1, "配線数は34以下です。"},
+        {{"--wires", "0"}, 1, "配線数は1以上です。"},
+        {{"--length", "3", "--grain", "2"}, 1, "@:エラーです。( 11)"},
+        {{"--length", "40000", "--grain", "1"}, 1, "@:オーバーフローしました。( 6)"},
+        {{"--save", "/nonexistent-folder/wires.DAT"}, 1, "ファイルを保存できません"},
+        {{"--seed", "-1"}, 2, "--seed"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"mc", "electromigration"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ZaviRun run = runZavi(args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.front() << " " << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty()) << run.out;
     }
