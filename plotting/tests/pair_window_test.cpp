@@ -146,7 +146,8 @@ TEST_F(PairWindowTest, F9ChecksThePairsBeforeThePaper) {
     EXPECT_EQ(messages.texts(), QStringList{utf8("データの数は３以上必要です。")});
 
     messages.clear();
-    typePairs({{"600", ".8"}});
+    editor()->setCurrentCell({4, 1});
+    typePairs({{"450", ".8"}});
     editor()->pressFunctionKey(9);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
     ASSERT_NE(program->chartWindow(), nullptr);
