@@ -128,6 +128,22 @@ TEST_F(PairPlotTest, PaperDiffersFromTheWeibullPlotsAsItShould) {
     EXPECT_TRUE(textsEqual(surface, "＾").empty());
     EXPECT_TRUE(textsEqual(surface, " ＾").empty());
     EXPECT_TRUE(opsOfKind(surface, Kind::Circle, Rgb{255, 0, 0}).empty());
+
+    // The eye-fit draws the points again with the same marker.
+    surface.clear();
+    startEyeFit(surface, pairPaper(), settings, state);
+    EXPECT_EQ(opsOfKind(surface, Kind::FilledBox, Rgb{255, 0, 0}).size(), 10u);
+    EXPECT_TRUE(opsOfKind(surface, Kind::Circle, Rgb{0, 0, 255}).empty());
+}
+
+TEST_F(PairPlotTest, DataChartListsThePairsAsFailures) {
+    state.kind = ChartKind::DataChart;
+    ASSERT_EQ(redraw(pairsOnTheLine()), AnalysisError::None);
+    // Every row is a failure, numbered by its row, whatever its F.
+    EXPECT_EQ(textsEqual(surface, "[x]").size(), 6u);
+    EXPECT_TRUE(textsEqual(surface, "[.5]").empty());
+    EXPECT_TRUE(opsOfKind(surface, Kind::Circle, Rgb{255, 0, 0}).empty());
+    EXPECT_EQ(textsEqual(surface, "6").size(), 1u);
 }
 
 TEST(PairCheck, RefusesPairsThatCannotBePlotted) {
