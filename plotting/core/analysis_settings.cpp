@@ -130,8 +130,39 @@ const SettingsScreen& SettingsScreen::weibull() {
     return screen;
 }
 
+namespace {
+
+SettingsControl nextOnTheWay(SettingsControl control, bool gammaAutomatic,
+                             const SettingsScreen& screen);
+
+bool shown(SettingsControl control, const SettingsScreen& screen) {
+    switch (control) {
+        case SettingsControl::Text8:
+            return screen.dataForm;
+        case SettingsControl::Text6:
+            return screen.confidenceLevel;
+        case SettingsControl::Text7:
+            return screen.censorMark;
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
 SettingsControl nextFocus(SettingsControl control, bool gammaAutomatic,
                           const SettingsScreen& screen) {
+    SettingsControl next = nextOnTheWay(control, gammaAutomatic, screen);
+    while (!shown(next, screen)) {
+        next = nextOnTheWay(next, gammaAutomatic, screen);
+    }
+    return next;
+}
+
+namespace {
+
+SettingsControl nextOnTheWay(SettingsControl control, bool gammaAutomatic,
+                             const SettingsScreen& screen) {
     using C = SettingsControl;
     if (!screen.gammaFrame && !screen.labelPositionList) {
         switch (control) {
@@ -180,6 +211,8 @@ SettingsControl nextFocus(SettingsControl control, bool gammaAutomatic,
     }
     return C::Done;
 }
+
+}  // namespace
 
 SettingsForm settingsForm(const AnalysisSettings& settings) {
     SettingsForm form;

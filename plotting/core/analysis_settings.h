@@ -102,6 +102,8 @@ struct SettingsScreen {
     bool gammaFrame = true;         // "γパラメータ" with Option3 and Text5
     bool labelPositionList = true;  // List2 "ラベル表示"
     bool confidenceLevel = true;    // Text6 "信頼水準 (%)"
+    bool dataForm = true;           // Text8 "データ形式" with Label15
+    bool censorMark = true;         // Text7 "打切りマーク"
     const ChoiceFrame* choice = nullptr;
     HelpPanelPlace helpPanel = HelpPanelPlace::RightOfControls;
 

@@ -41,7 +41,7 @@ double dataChartX(double t, const std::optional<LogTimeAxis>& logAxis,
 void Menoko_SUB(DrawingSurface& surface, const PaperDescription& paper, ChartState& state) {
     PaperView& view = state.paper;
     const PlotArea& area = view.axes.area();
-    drawPoints(surface, area, view.points);
+    drawPoints(surface, area, view.points, paper.style.marker);
     const ScreenLine line = clipScreenLine(state.eyeFitA, state.eyeFitB, area);
     state.eyeFitMiddle = (line.x1 + line.x2) / 2.0;
     drawScreenLine(surface, line, PaletteColor(2));
@@ -105,6 +105,15 @@ AnalysisError drawChart(DrawingSurface& surface, DrawInterpreter& draw,
         return AnalysisError::InvalidData;
     }
     if (state.kind == ChartKind::DataChart) {
+        if (paper.pairData) {
+            // Pairs are listed as failures (their marks hold F).
+            ReliabilityDataSet failures = data;
+            for (ReliabilityRecord& record : failures.records()) {
+                record.mark = ReliabilityDataSet::failureMark;
+            }
+            drawDataChart(surface, draw, settings, failures, state);
+            return AnalysisError::None;
+        }
         drawDataChart(surface, draw, settings, data, state);
         return AnalysisError::None;
     }
@@ -196,10 +205,17 @@ void drawPaper(DrawingSurface& surface, DrawInterpreter& draw, const PaperDescri
     if (ranked.method == RankingMethod::MedianRank && settings.confidenceBandRequested()) {
         totals += "  (１－α=" + printForm(settings.confidence) + "%)";
     }
-    drawFrame(surface, draw, area, paper.chartTitle, totals);
+    if (paper.style.doubleFrame) {
+        drawFrame(surface, draw, area, paper.chartTitle, totals);
+    } else {
+        drawTitleLine(surface, paper.chartTitle, totals);
+        drawWideFrame(surface, draw, area);
+    }
     drawPaperAxes(surface, draw, *axes, yAxis, settings.unit);
-    printText(surface, 5, 1, kBlue, "( H(t)で計算 )");
-    printText(surface, 10, 11, kBlue, paper.probabilityCaption);
+    if (paper.style.hazardNote) {
+        printText(surface, 5, 1, kBlue, "( H(t)で計算 )");
+    }
+    printText(surface, 10, paper.style.probabilityCaptionY, kBlue, paper.probabilityCaption);
     MoveTo(surface, 24, area.top + 30);
     draw.DrawCommand(surface, "C", 0);
     draw.DrawMacro(surface, "U20 G3 BE3 H3");
@@ -215,7 +231,7 @@ void drawPaper(DrawingSurface& surface, DrawInterpreter& draw, const PaperDescri
         ordinates.push_back(y);
         points.push_back({axes->xOf(paper.plottedTime(p.time, parameters)), scale.yOfOrdinate(y)});
     }
-    drawPoints(surface, area, points);
+    drawPoints(surface, area, points, paper.style.marker);
 
     // The line: fitted again in screen units, or the eye-fitted one.
     ScreenLine line;

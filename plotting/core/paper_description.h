@@ -94,6 +94,17 @@ struct PanelValue {
     std::string_view picture;  // "0.000E-#0"
 };
 
+// How a paper's chart looks where the members of the family differ.
+struct PaperStyle {
+    // The plot frame: the inner and outer frame, or one rectangle of line width 3.
+    bool doubleFrame = true;
+    // "( H(t)で計算 )" above the probability axis.
+    bool hazardNote = true;
+    // The top of the probability caption ("F(t)[%]") at x = 10.
+    double probabilityCaptionY = 11;
+    PointMarker marker = PointMarker::BlueDisc;
+};
+
 struct PaperDescription {
     // The program.
     std::string_view caption;          // every window's caption: "ZAVI0801"
@@ -112,6 +123,9 @@ struct PaperDescription {
     double (*ordinate)(double F) = nullptr;         // y of a probability, increasing with F
     YAxisRange (*yAxisRange)(int range) = nullptr;  // the grid lines and labels of range 1..5
     std::string_view probabilityCaption;            // "F(t)[%]", left of the top of the axis
+    PaperStyle style;
+    // The editor holds pairs of a time and its F(t) (a pair grid) instead of records.
+    bool pairData = false;
 
     // The analysis of a redraw: the data set prepared and ranked in place, then the fit (or the
     // eye-fitted line's parameters), and the confidence band.

@@ -29,12 +29,24 @@ std::string countsText(std::int64_t totalCount, std::int64_t failureCount) {
 
 void drawFrame(DrawingSurface& surface, DrawInterpreter& draw, const PlotArea& area,
                std::string_view title, std::string_view totalsLine) {
+    drawTitleLine(surface, title, totalsLine);
+    drawDoubleFrame(surface, draw, area);
+}
+
+void drawTitleLine(DrawingSurface& surface, std::string_view title, std::string_view totalsLine) {
     SetDrawColor(surface, 0);
     Locate(surface, 1, 11);
     surface.print(title, true);
     Locate(surface, 1, 46);
     surface.print(totalsLine, true);
-    drawDoubleFrame(surface, draw, area);
+}
+
+void drawWideFrame(DrawingSurface& surface, DrawInterpreter& draw, const PlotArea& area) {
+    const int width = surface.drawWidth();
+    surface.setDrawWidth(3);
+    surface.line(area.left, area.top, area.right(), area.bottom(), kBlack, LineMode::Box);
+    surface.setDrawWidth(width);
+    draw.DrawMacro(surface, "BH.5 F.5");
 }
 
 void drawDoubleFrame(DrawingSurface& surface, DrawInterpreter& draw, const PlotArea& area) {
@@ -56,11 +68,22 @@ void drawDoubleFrame(DrawingSurface& surface, DrawInterpreter& draw, const PlotA
 
 void drawPoints(DrawingSurface& surface, const PlotArea& area,
                 std::span<const ScreenPoint> points) {
-    surface.setFillColor(kBlue);
+    drawPoints(surface, area, points, PointMarker::BlueDisc);
+}
+
+void drawPoints(DrawingSurface& surface, const PlotArea& area, std::span<const ScreenPoint> points,
+                PointMarker marker) {
+    const Rgb color = marker == PointMarker::RedSquare ? kRed : kBlue;
+    surface.setFillColor(color);
     surface.setFillStyle(FillStyle::Solid);
     for (const ScreenPoint& p : points) {
-        if (area.contains(p.x, p.y)) {
-            surface.circle(p.x, p.y, 2, kBlue);
+        if (!area.contains(p.x, p.y)) {
+            continue;
+        }
+        if (marker == PointMarker::RedSquare) {
+            surface.line(p.x - 2, p.y - 2, p.x + 2, p.y + 2, color, LineMode::FilledBox);
+        } else {
+            surface.circle(p.x, p.y, 2, color);
         }
     }
 }

@@ -36,6 +36,8 @@ std::string countsText(std::int64_t totalCount, std::int64_t failureCount);
 // black; the inner frame around the plot area and an outer frame one unit outside it.
 void drawFrame(DrawingSurface& surface, DrawInterpreter& draw, const PlotArea& area,
                std::string_view title, std::string_view totalsLine);
+// The title and totals lines of drawFrame without the frame.
+void drawTitleLine(DrawingSurface& surface, std::string_view title, std::string_view totalsLine);
 
 // The inner frame around the plot area and the outer one a unit outside it, in black.
 void drawDoubleFrame(DrawingSurface& surface, DrawInterpreter& draw, const PlotArea& area);
@@ -45,8 +47,19 @@ struct ScreenPoint {
     double y = 0;
 };
 
-// Blue discs of radius 2 at the points inside the plot area (fill: blue, solid).
+// How the plotted points are marked.
+enum class PointMarker {
+    BlueDisc,   // a blue disc of radius 2 (fill: blue, solid)
+    RedSquare,  // a red filled square from (x - 2, y - 2) to (x + 2, y + 2)
+};
+
+// The points inside the plot area, marked.
+void drawPoints(DrawingSurface& surface, const PlotArea& area, std::span<const ScreenPoint> points,
+                PointMarker marker);
 void drawPoints(DrawingSurface& surface, const PlotArea& area, std::span<const ScreenPoint> points);
+
+// One black rectangle of line width 3 around the plot area, then "BH.5 F.5".
+void drawWideFrame(DrawingSurface& surface, DrawInterpreter& draw, const PlotArea& area);
 
 // A straight line in screen units, yb = a + b x, with yb measured upwards from the bottom edge
 // of the plot area (yb = bottom - y), and its end points on the plot area.

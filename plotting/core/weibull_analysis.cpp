@@ -141,7 +141,20 @@ PaperAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings& s
         out.error = out.ranked.error;
         return out;
     }
+    fitWeibullPoints(out, settings, context);
+    if (out.error == AnalysisError::None) {
+        out.band = confidenceRanks(out.ranked, settings.confidence, settings.exactRankLimit);
+    }
+    return out;
+}
+
+void fitWeibullPoints(PaperAnalysis& out, const AnalysisSettings& settings,
+                      const AnalysisContext& context) {
     const std::span<const PlotPoint> points = out.ranked.points;
+    if (points.empty()) {
+        out.error = AnalysisError::InsufficientData;
+        return;
+    }
     const bool search = settings.gammaMode == GammaMode::Automatic && !context.eyeFitActive &&
                         !context.referenceLineRequested;
     // A time of 0 or less (or one that could not be read, which the grid reads as 0) has no
@@ -149,7 +162,7 @@ PaperAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings& s
     const bool typedGamma = settings.gammaMode == GammaMode::Manual && settings.gamma != 0.0F;
     if (!(points.front().time > 0.0F) && !typedGamma) {
         out.error = AnalysisError::InvalidData;
-        return out;
+        return;
     }
 
     WeibullFit fit;
@@ -159,7 +172,7 @@ PaperAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings& s
             // Equal times have no line at any gamma; otherwise the range (-t1, t1) was empty.
             out.error =
                 allTimesEqual(points) ? AnalysisError::InvalidData : AnalysisError::InvalidGamma;
-            return out;
+            return;
         }
         fit = *found;
     } else {
@@ -167,27 +180,24 @@ PaperAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings& s
             settings.gammaMode == GammaMode::Manual ? settings.gamma : context.current.values[2];
         if (!checkGamma(points, gamma)) {
             out.error = AnalysisError::InvalidGamma;
-            return out;
+            return;
         }
         if (context.eyeFitActive) {
             // The eye-fitted line stands for the fit; r stays that of the last fit. The chart
             // derives m and eta from the line on the paper.
             out.parameters = context.current;
             out.parameters.values[2] = gamma;
-            out.band = confidenceRanks(out.ranked, settings.confidence, settings.exactRankLimit);
-            return out;
+            return;
         }
         fit = fitLine(points, gamma, settings.weighting);
         if (!fit.ok) {
             out.error = AnalysisError::InvalidData;
-            return out;
+            return;
         }
     }
     out.fitted = true;
     out.parameters.values = {fit.m, fit.eta, fit.gamma};
     out.parameters.r = fit.r;
-    out.band = confidenceRanks(out.ranked, settings.confidence, settings.exactRankLimit);
-    return out;
 }
 
 float weibullPercentPoint(double percent, float m, float eta) {

@@ -88,6 +88,13 @@ struct WeibullParameters {
 PaperAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings& settings,
                              const AnalysisContext& context);
 
+// The steps of analyzeWeibull after the ranking, on the points of out.ranked (in increasing
+// time: the first is t1): the gamma to use and checkGamma, then the fit or the eye-fitted
+// line's parameters. Sets out.error (InsufficientData without points), out.fitted and
+// out.parameters; the band is the caller's.
+void fitWeibullPoints(PaperAnalysis& out, const AnalysisSettings& settings,
+                      const AnalysisContext& context);
+
 // The time at which F reaches p percent, eta (ln(1 / (1 - p/100)))^(1/m) (without gamma); NaN
 // unless m and eta are positive (the result label then shows "*****").
 float weibullPercentPoint(double percent, float m, float eta);

@@ -128,7 +128,8 @@ EyeFitEstimate eyeFitEstimate(const ScreenLine& line, const LogTimeAxis& axis,
     return e;
 }
 
-void drawResultPanel(DrawingSurface& surface, LabelPosition position, const WeibullParameters& p) {
+void drawResultPanel(DrawingSurface& surface, LabelPosition position, const WeibullParameters& p,
+                     bool hats) {
     if (position == LabelPosition::Hidden) {
         return;
     }
@@ -147,9 +148,13 @@ void drawResultPanel(DrawingSurface& surface, LabelPosition position, const Weib
     at(3 + v, 34 + 26 * u, labelled("γ=", p.gamma, "0.000E+#0"));
     at(4 + v, 13 + 26 * u, labelled("r=", p.r, "#0.000"));
     // The hat over the symbol of each estimate.
-    at(4 + v, 22 + 26 * u, " ＾");
+    if (hats) {
+        at(4 + v, 22 + 26 * u, " ＾");
+    }
     at(4 + v, 22 + 26 * u, labelled("μ=", p.mu, "0.000E+#0"));
-    at(4 + v, 34 + 26 * u, " ＾");
+    if (hats) {
+        at(4 + v, 34 + 26 * u, " ＾");
+    }
     at(4 + v, 34 + 26 * u, labelled("σ=", p.sigma, "0.000E+#0"));
     SetDrawColor(surface, 7);
 }

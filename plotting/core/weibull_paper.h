@@ -27,9 +27,10 @@ EyeFitEstimate eyeFitEstimate(const ScreenLine& line, const LogTimeAxis& axis,
                               const ProbabilityScale& scale);
 
 // The result panel at the panel position (nothing when hidden): a white box with a magenta
-// outline and m, η, γ, r, μ and σ in PaletteColor 5.
+// outline and m, η, γ, r, μ and σ in PaletteColor 5, with a hat over μ and σ (estimates) unless
+// hats is false.
 void drawResultPanel(DrawingSurface& surface, LabelPosition position,
-                     const WeibullParameters& parameters);
+                     const WeibullParameters& parameters, bool hats = true);
 
 inline constexpr std::string_view kWeibullPaperTitle = "[  ワイブル確率プロット  ]";
 

@@ -12,7 +12,16 @@
 namespace zavi {
 
 DataEditorTexts editorTexts(const PaperDescription& paper) {
-    return analysisEditorTexts(paper.caption, paper.editorBanner, paper.functionKey9);
+    DataEditorTexts texts =
+        analysisEditorTexts(paper.caption, paper.editorBanner, paper.functionKey9);
+    if (paper.pairData) {
+        // One file dialog for F5 and F6, no failure modes, no run menu.
+        texts.keyCaptions = {
+            {5, QString::fromUtf8("*【F. 5】 --- データファイル")}, {6, QString()}, {7, QString()}};
+        texts.runMenu8.clear();
+        texts.runMenu9.clear();
+    }
+    return texts;
 }
 
 ProbabilityPlotProgram::ProbabilityPlotProgram(ProgramContext& context,
@@ -23,6 +32,7 @@ ProbabilityPlotProgram::ProbabilityPlotProgram(ProgramContext& context,
       settings_(paper.defaults),
       workbench_(readDsize(context_.settings(), paper.dsizeLimit)) {
     workbench_.data.countWidth = paper_.countWidth;
+    workbench_.grid().setPairLayout(paper_.pairData);
     workbench_.title = settings_.title;
     applyToDataSet(settings_, workbench_.data);
     setChartScale(context_.surface());

@@ -81,7 +81,7 @@ SettingsWindow::SettingsWindow(const PaperDescription& paper, AnalysisSettings& 
     caption(this, "◎表題(30文字) ", QRect(16, 66, 124, kBoxHeight));
     titleBox_ = textBox("Text1", QRect(kFieldLeft, 66, 320, kBoxHeight));
 
-    caption(this, "◎データ形式   ", QRect(16, 100, 124, kBoxHeight));
+    QLabel* dataFormLabel = caption(this, "◎データ形式   ", QRect(16, 100, 124, kBoxHeight));
     dataFormBox_ = textBox("Text8", QRect(kFieldLeft, 100, 40, kBoxHeight));
     dataFormBox_->setAlignment(Qt::AlignRight);
     dataFormCaption_ =
@@ -170,6 +170,15 @@ SettingsWindow::SettingsWindow(const PaperDescription& paper, AnalysisSettings& 
     if (!paper.screen.gammaFrame && !paper.screen.labelPositionList) {
         placeWithoutLocation(tieFrame, weightFrame, confidenceCaption, censorMarkCaption);
     }
+    // Fields a paper keeps at their defaults are not shown.
+    for (QWidget* w : {static_cast<QWidget*>(dataFormLabel), static_cast<QWidget*>(dataFormBox_),
+                       static_cast<QWidget*>(dataFormCaption_)}) {
+        w->setVisible(paper.screen.dataForm);
+    }
+    confidenceCaption->setVisible(paper.screen.confidenceLevel);
+    confidenceBox_->setVisible(paper.screen.confidenceLevel);
+    censorMarkCaption->setVisible(paper.screen.censorMark);
+    censorMarkBox_->setVisible(paper.screen.censorMark);
 
     // At the top-left of the screen.
     move(0, 0);

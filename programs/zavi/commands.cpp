@@ -21,6 +21,8 @@ std::span<const Command> allCommands() {
         kRenderExtremeValueCommand,
         kTwoSampleCommand,
         kRenderTwoSampleCommand,
+        kPairCommand,
+        kRenderPairCommand,
         kPercentWeibullCommand,
         kMedianRanksCommand,
         kExponentialMleCommand,

@@ -42,6 +42,8 @@ extern const Command kWeibullCommand;
 extern const Command kRenderWeibullCommand;
 extern const Command kTwoSampleCommand;
 extern const Command kRenderTwoSampleCommand;
+extern const Command kPairCommand;
+extern const Command kRenderPairCommand;
 extern const Command kNormalCommand;
 extern const Command kRenderNormalCommand;
 extern const Command kLognormalCommand;

@@ -14,66 +14,6 @@ namespace zavi {
 
 namespace {
 
-struct Field {
-    std::string_view text;
-    bool quoted = false;
-};
-
-// The comma-separated fields of a line; nullopt for a quotation mark that does not close, text
-// after a closing quotation mark, a quotation mark inside an unquoted field or a control
-// character inside a field.
-std::optional<std::vector<Field>> splitFields(std::string_view line) {
-    std::vector<Field> fields;
-    std::size_t pos = 0;
-    for (;;) {
-        while (pos < line.size() && isBlank(line[pos])) {
-            ++pos;
-        }
-        Field field;
-        if (pos < line.size() && line[pos] == '"') {
-            const std::size_t close = line.find('"', pos + 1);
-            if (close == std::string_view::npos) {
-                return std::nullopt;
-            }
-            field.text = line.substr(pos + 1, close - pos - 1);
-            field.quoted = true;
-            pos = close + 1;
-            while (pos < line.size() && isBlank(line[pos])) {
-                ++pos;
-            }
-        } else {
-            const std::size_t comma = std::min(line.find(',', pos), line.size());
-            field.text = trimBlanks(line.substr(pos, comma - pos));
-            if (field.text.find('"') != std::string_view::npos) {
-                return std::nullopt;
-            }
-            pos = comma;
-        }
-        if (std::any_of(field.text.begin(), field.text.end(), isControl)) {
-            return std::nullopt;
-        }
-        fields.push_back(field);
-        if (pos == line.size()) {
-            return fields;
-        }
-        if (line[pos] != ',') {
-            return std::nullopt;
-        }
-        ++pos;
-    }
-}
-
-bool isBlankLine(std::string_view line) {
-    return trimBlanks(line).empty();
-}
-
-// A line whose fields are all empty: a blank line, ",," or "","".
-bool isEmptyFieldsLine(std::string_view line) {
-    const std::optional<std::vector<Field>> fields = splitFields(line);
-    return fields && std::all_of(fields->begin(), fields->end(),
-                                 [](const Field& field) { return field.text.empty(); });
-}
-
 DatReadResult failure(DataStatus status, int line) {
     DatReadResult result;
     result.status = status;
@@ -110,7 +50,7 @@ DatReadResult parseDatFile(std::string_view bytes) {
 
     // Header: heading, title, N, data form. Form 5 is recognised before anything else is
     // checked: its records have another layout.
-    const std::optional<std::vector<Field>> header = splitFields(lines[0]);
+    const std::optional<std::vector<DataField>> header = splitDataFields(lines[0]);
     if (!header || header->size() != 4) {
         return failure(DataStatus::BadHeader, 1);
     }
@@ -143,7 +83,7 @@ DatReadResult parseDatFile(std::string_view bytes) {
         if (i > lastContent) {
             return failure(DataStatus::MissingRecords, lineNumber);
         }
-        const std::optional<std::vector<Field>> fields = splitFields(lines[i]);
+        const std::optional<std::vector<DataField>> fields = splitDataFields(lines[i]);
         if (!fields || fields->size() != 3) {
             return failure(DataStatus::BadRecord, lineNumber);
         }

@@ -98,4 +98,55 @@ std::optional<std::int32_t> wholeNumberText(std::string_view text) {
     return toInt32(*value);
 }
 
+std::optional<std::vector<DataField>> splitDataFields(std::string_view line) {
+    std::vector<DataField> fields;
+    std::size_t pos = 0;
+    for (;;) {
+        while (pos < line.size() && isBlank(line[pos])) {
+            ++pos;
+        }
+        DataField field;
+        if (pos < line.size() && line[pos] == '"') {
+            const std::size_t close = line.find('"', pos + 1);
+            if (close == std::string_view::npos) {
+                return std::nullopt;
+            }
+            field.text = line.substr(pos + 1, close - pos - 1);
+            field.quoted = true;
+            pos = close + 1;
+            while (pos < line.size() && isBlank(line[pos])) {
+                ++pos;
+            }
+        } else {
+            const std::size_t comma = std::min(line.find(',', pos), line.size());
+            field.text = trimBlanks(line.substr(pos, comma - pos));
+            if (field.text.find('"') != std::string_view::npos) {
+                return std::nullopt;
+            }
+            pos = comma;
+        }
+        if (std::any_of(field.text.begin(), field.text.end(), isControl)) {
+            return std::nullopt;
+        }
+        fields.push_back(field);
+        if (pos == line.size()) {
+            return fields;
+        }
+        if (line[pos] != ',') {
+            return std::nullopt;
+        }
+        ++pos;
+    }
+}
+
+bool isBlankLine(std::string_view line) {
+    return trimBlanks(line).empty();
+}
+
+bool isEmptyFieldsLine(std::string_view line) {
+    const std::optional<std::vector<DataField>> fields = splitDataFields(line);
+    return fields && std::all_of(fields->begin(), fields->end(),
+                                 [](const DataField& field) { return field.text.empty(); });
+}
+
 }  // namespace zavi

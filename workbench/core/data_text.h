@@ -37,4 +37,19 @@ bool isControl(char c);
 // A whole number within 32 bits, read strictly ("3" or "3.0", not "2.5" or "3x").
 std::optional<std::int32_t> wholeNumberText(std::string_view text);
 
+// A comma-separated field of a data file line: its text without the quotation marks around it.
+struct DataField {
+    std::string_view text;
+    bool quoted = false;
+};
+
+// The comma-separated fields of a line; nullopt for a quotation mark that does not close, text
+// after a closing quotation mark, a quotation mark inside an unquoted field or a control
+// character inside a field.
+std::optional<std::vector<DataField>> splitDataFields(std::string_view line);
+
+bool isBlankLine(std::string_view line);
+// A line whose fields are all empty: a blank line, ",," or "","".
+bool isEmptyFieldsLine(std::string_view line);
+
 }  // namespace zavi

@@ -37,6 +37,9 @@ GridColumn EditorGrid::columnKind(int column) const {
     if (column <= 1) {
         return GridColumn::Time;
     }
+    if (pairs_) {
+        return GridColumn::Fraction;
+    }
     if (column == 2 && columns() == 3) {
         return GridColumn::Count;
     }
@@ -46,7 +49,9 @@ GridColumn EditorGrid::columnKind(int column) const {
 std::string EditorGrid::heading(int column) const {
     switch (columnKind(column)) {
         case GridColumn::Time:
-            return timeHeading;
+            return pairs_ ? std::string(pairTimeHeading) : timeHeading;
+        case GridColumn::Fraction:
+            return std::string(fractionHeading);
         case GridColumn::Count:
             return std::string(countHeading);
         case GridColumn::Mark:
@@ -115,6 +120,10 @@ void EditorGrid::reset(int rows, DataForm form) {
 }
 
 void EditorGrid::changeForm(DataForm form) {
+    if (pairs_) {
+        form_ = form;
+        return;
+    }
     const int from = dataColumnCount(form_);
     const int to = dataColumnCount(form);
     form_ = form;
@@ -145,8 +154,12 @@ void EditorGrid::changeForm(DataForm form) {
 CellInput cellTextForInput(GridColumn kind, std::string_view input) {
     CellInput result;
     switch (kind) {
+        case GridColumn::Fraction:
         case GridColumn::Time: {
             if (input.empty()) {
+                if (kind == GridColumn::Fraction) {
+                    return result;  // an F(t) left open: the pair is not plotted
+                }
                 result.status = CellInputStatus::EmptyNotAllowed;
                 return result;
             }

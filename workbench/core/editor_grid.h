@@ -21,7 +21,8 @@
 
 namespace zavi {
 
-enum class GridColumn { Time, Count, Mark };
+// Fraction: the F(t) column of a pair grid.
+enum class GridColumn { Time, Count, Mark, Fraction };
 
 // Data columns of a form: 1 for complete data, 2 for censored data, 3 for the forms with counts.
 int dataColumnCount(DataForm form);
@@ -37,6 +38,8 @@ class EditorGrid {
     static constexpr std::string_view defaultTimeHeading = "t(i) ";
     static constexpr std::string_view countHeading = "件数";
     static constexpr std::string_view markHeading = "故障モード";
+    static constexpr std::string_view pairTimeHeading = "t";
+    static constexpr std::string_view fractionHeading = "F(t)";
 
     explicit EditorGrid(int rows = kDefaultDsize, DataForm form = DataForm::CensoredWithCounts);
 
@@ -45,7 +48,13 @@ class EditorGrid {
 
     int rows() const { return rows_; }
     DataForm dataForm() const { return form_; }
-    int columns() const { return dataColumnCount(form_); }
+    int columns() const { return pairs_ ? 2 : dataColumnCount(form_); }
+
+    // A pair grid holds pairs of a time and its cumulative failure probability: the columns "t"
+    // and "F(t)" whatever the data form. Read as records (readGrid), a pair's F text is the
+    // record's mark. The layout survives reset and changeForm.
+    bool pairLayout() const { return pairs_; }
+    void setPairLayout(bool pairs) { pairs_ = pairs; }
     // column 1..columns().
     GridColumn columnKind(int column) const;
     std::string heading(int column) const;
@@ -79,6 +88,7 @@ class EditorGrid {
 
     int rows_;
     DataForm form_;
+    bool pairs_ = false;
     int recordCount_ = 0;
     std::vector<Row> cells_;
 };
@@ -96,7 +106,7 @@ struct CellInput {
 // The cell text that the input makes in a column. An empty input gives "1" in the count
 // column and the failure mark in the mark column; a time becomes the general numeric text of
 // its leading number as a 32-bit float; a count is rounded half to even and must lie in
-// 1..32767; a mark is taken as typed.
+// 1..32767; a mark is taken as typed. A fraction is read like a time, but may be left empty.
 CellInput cellTextForInput(GridColumn kind, std::string_view input);
 
 struct CommitResult {

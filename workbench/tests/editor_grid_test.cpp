@@ -104,6 +104,11 @@ TEST(EditorGridTest, CellInputRules) {
         {"mark", GridColumn::Mark, " o(A) ", CellInputStatus::Accepted, " o(A) "},
         {"mark japanese", GridColumn::Mark, "断線", CellInputStatus::Accepted, "断線"},
         {"mark empty", GridColumn::Mark, "", CellInputStatus::Accepted, "x"},
+        {"fraction", GridColumn::Fraction, "0.12", CellInputStatus::Accepted, ".12"},
+        {"fraction leading number", GridColumn::Fraction, ".5F", CellInputStatus::Accepted, ".5"},
+        {"fraction empty stays empty", GridColumn::Fraction, "", CellInputStatus::Accepted, ""},
+        {"fraction beyond float", GridColumn::Fraction, "1e39", CellInputStatus::TimeOutOfRange,
+         ""},
     };
     for (const auto& c : cases) {
         const CellInput result = cellTextForInput(c.kind, c.input);
@@ -114,6 +119,33 @@ TEST(EditorGridTest, CellInputRules) {
     EXPECT_EQ(cellInputMessage(CellInputStatus::CountBelowOne), "1未満は指定できません");
     EXPECT_EQ(cellInputMessage(CellInputStatus::CountTooLarge),
               "32767を越える数値は指定できません");
+}
+
+TEST(EditorGridTest, PairGridKeepsItsTwoColumnsAndReadsFAsTheMark) {
+    EditorGrid grid(10, DataForm::CensoredWithCounts);
+    grid.setPairLayout(true);
+    EXPECT_EQ(grid.columns(), 2);
+    EXPECT_EQ(grid.heading(1), "t");
+    EXPECT_EQ(grid.heading(2), "F(t)");
+    // An empty F(t) completes the row all the same.
+    GridPosition at{1, 1};
+    for (const char* input : {"120", "", "250", "0.35"}) {
+        const CommitResult result = commitInput(grid, at, input);
+        ASSERT_EQ(result.status, CellInputStatus::Accepted) << input;
+        at = result.next;
+    }
+    EXPECT_EQ(grid.recordCount(), 2);
+    EXPECT_EQ(commitInput(grid, at, "").status, CellInputStatus::EmptyNotAllowed);
+    grid.changeForm(DataForm::Complete);
+    grid.reset(10, DataForm::Interval);
+    EXPECT_TRUE(grid.pairLayout());
+    EXPECT_EQ(grid.columns(), 2);
+    grid.setCell(1, 1, "120");
+    grid.setCell(1, 2, ".12");
+    grid.setRecordCount(1);
+    const GridReadResult read = readGrid(grid);
+    ASSERT_EQ(read.status, GridReadStatus::Ok);
+    EXPECT_EQ(read.records, (std::vector<ReliabilityRecord>{{120, 1, ".12"}}));
 }
 
 TEST(EditorGridTest, TypingAFormThreeRowFillsDefaultsAndAddsTheRow) {

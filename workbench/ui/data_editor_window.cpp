@@ -147,12 +147,18 @@ DataEditorWindow::DataEditorWindow(ProgramContext& context, DataEditorTexts text
         });
         connect(table->verticalHeader(), &QHeaderView::sectionPressed, this,
                 [this](int section) { setCurrentCell(clickedCell(grid(), section + 1, 1)); });
-        connect(model, &QAbstractItemModel::modelReset, table, [this, table] {
-            // The time column is twice as wide as the others.
+        const auto widenColumns = [table, &grid = workbench_.grids[static_cast<std::size_t>(g)]] {
+            // The time column is twice as wide as the others; both columns of a pair grid are.
             table->horizontalHeader()->resizeSection(0, 2 * kDefaultColumnWidth);
+            if (grid.pairLayout()) {
+                table->horizontalHeader()->resizeSection(1, 2 * kDefaultColumnWidth);
+            }
+        };
+        connect(model, &QAbstractItemModel::modelReset, table, [this, widenColumns] {
+            widenColumns();
             fitGridWidth();
         });
-        table->horizontalHeader()->resizeSection(0, 2 * kDefaultColumnWidth);
+        widenColumns();
         stack_->addWidget(table);
         views_.push_back(table);
         models_.push_back(model);
@@ -215,6 +221,8 @@ QWidget* DataEditorWindow::buildFunctionKeyBox() {
             caption = texts_.functionKey8;
         } else if (key == 9) {
             caption = texts_.functionKey9;
+        } else if (const auto own = texts_.keyCaptions.find(key); own != texts_.keyCaptions.end()) {
+            caption = own->second;
         }
         auto* label = new ClickableLabel(caption, box);
         label->setObjectName(QStringLiteral("Label_%1").arg(key - 1));
@@ -283,7 +291,7 @@ void DataEditorWindow::fitGridWidth() {
 
 void DataEditorWindow::refreshLabels() {
     titleLabel_->setText(QString::fromUtf8("表題：") + toQString(workbench_.title));
-    if (grid().columns() >= 2) {
+    if (grid().columns() >= 2 && !grid().pairLayout()) {
         markLabel_->setText(toQString(std::string(EditorGrid::markHeading) + ": 故障は『" +
                                       std::string(ReliabilityDataSet::failureMark) +
                                       "』打ち切りは『" + workbench_.data.censorMark + "』"));
@@ -499,6 +507,9 @@ void DataEditorWindow::openDialog(QDialog* dialog, std::function<void()> afterDo
 
 void DataEditorWindow::pressFunctionKey(int key) {
     if (openDialog_ || !isVisible()) {
+        return;
+    }
+    if (key != 8 && key != 9 && host_.functionKey(*this, key)) {
         return;
     }
     switch (key) {

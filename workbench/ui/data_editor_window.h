@@ -69,6 +69,11 @@ class DataEditorWindow : public QMainWindow {
 
     // After the grid, the title or the heading changed outside the input line (dialogs).
     void gridChanged();
+    // Opens a window-modal dialog of the editor that deletes itself (the function keys wait
+    // while it is open); afterDone runs when it closes.
+    void openDialog(QDialog* dialog, std::function<void()> afterDone);
+    // The current cell again after a dialog that leaves it where it was (N may have changed).
+    void keepCurrentCell();
 
     DataWorkbench& workbench() { return workbench_; }
     EditorGrid& grid() { return workbench_.grid(); }
@@ -90,10 +95,6 @@ class DataEditorWindow : public QMainWindow {
     void moveCursor(int key);
     void refreshLabels();
     void fitGridWidth();
-    // Opens a window-modal dialog that deletes itself; afterDone runs when it closes.
-    void openDialog(QDialog* dialog, std::function<void()> afterDone);
-    // The current cell again after a dialog that leaves it where it was (N may have changed).
-    void keepCurrentCell();
 
     ProgramContext& context_;
     DataEditorTexts texts_;

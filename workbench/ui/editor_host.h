@@ -19,6 +19,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <string_view>
 
 namespace zavi {
@@ -38,6 +39,9 @@ struct DataEditorTexts {
     bool returnButton = true;  // "設定画面へ戻る" (hidden where there is no settings screen)
     bool loadStartsAtStoredFolder = false;  // the load dialog opens at "Drive"/"Path"
     bool positivityCheck = true;            // transformed times must stay above 0 (MCheck = 1)
+    // Captions of F1 to F7 and F10 that differ from the editor's own; an empty one hides the
+    // label (the key itself goes to the host's functionKey first all the same).
+    std::map<int, QString> keyCaptions;
 };
 
 // The texts of a data-analysis program's editor: its F8 is the reliability data chart and its F9
@@ -65,6 +69,10 @@ class DataEditorHost {
     // host reads what it needs (readGridIntoDataSet, or readGrid on each group's grid).
     virtual void functionKey8(DataEditorWindow& editor) = 0;
     virtual void functionKey9(DataEditorWindow& editor) = 0;
+
+    // Any other function key (1 to 7 and 10), before the editor acts on it: true when the host
+    // has handled it, and the editor does nothing more.
+    virtual bool functionKey(DataEditorWindow& /*editor*/, int /*key*/) { return false; }
 
     // "設定画面へ戻る", Esc or the window's close button: the grid has been read into the data
     // set (one-grid editor) and the editor is hidden. Show the settings screen again.
