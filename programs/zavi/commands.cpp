@@ -30,6 +30,8 @@ std::span<const Command> allCommands() {
         kOcVariablesCommand,
         kOcAttributesCommand,
         kLtfrCommand,
+        kArrheniusCommand,
+        kRenderArrheniusCommand,
         kRngCommand,
         kFrequencyTestCommand,
         kVariatesCommand,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/core/number_text.h"
+#include "programs/zavi/chart_output.h"
 
 namespace zavi::cli {
 
@@ -74,6 +75,19 @@ std::optional<std::string> choiceOption(const Arguments& args, std::string_view 
     }
     result.error("--" + std::string(name) + " takes " + list);
     return std::nullopt;
+}
+
+std::optional<std::string> chartFileOption(const Arguments& args, CommandResult& result) {
+    const auto out = args.value("out");
+    if (!out || out->empty()) {
+        result.error("render needs --out FILE (.png, .svg or .pdf)");
+        return std::nullopt;
+    }
+    if (const std::string problem = chartPathProblem(*out); !problem.empty()) {
+        result.error(problem);
+        return std::nullopt;
+    }
+    return out;
 }
 
 std::optional<PictureSize> pictureSizeOption(const Arguments& args, std::string_view name,

@@ -41,6 +41,9 @@ std::optional<std::string> choiceOption(const Arguments& args, std::string_view 
                                         std::initializer_list<std::string_view> words,
                                         CommandResult& result);
 
+// The chart file of --out (….png, ….svg or ….pdf), or nullopt after the refusal in the result.
+std::optional<std::string> chartFileOption(const Arguments& args, CommandResult& result);
+
 struct PictureSize {
     int width = 0;
     int height = 0;

@@ -349,20 +349,6 @@ CommandResult runAnalysis(const Arguments& args, std::istream& standardInput) {
     return result;
 }
 
-// The chart file of --out, or nullopt after the refusal in the result.
-std::optional<std::string> chartFileOption(const Arguments& args, CommandResult& result) {
-    const auto out = args.value("out");
-    if (!out || out->empty()) {
-        result.error("render needs --out FILE (.png, .svg or .pdf)");
-        return std::nullopt;
-    }
-    if (const std::string problem = chartPathProblem(*out); !problem.empty()) {
-        result.error(problem);
-        return std::nullopt;
-    }
-    return out;
-}
-
 // Writes the chart file; the result holds only messages.
 template <const PaperCommand& command>
 CommandResult runRender(const Arguments& args, std::istream& standardInput) {
