@@ -1,5 +1,6 @@
 #include "testdesign/core/arrhenius.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/core/number_text.h"
@@ -68,6 +69,56 @@ ReciprocalTemperatureAxis reciprocalTemperatureAxis(float minimum, float maximum
 
 float reciprocalTickValue(float u) {
     return static_cast<float>(std::floor(10000.0F * u)) / 10000.0F;
+}
+
+std::optional<ArrheniusChartLine> arrheniusChartLine(std::span<const ChartPoint> points,
+                                                     double left, double top, double width,
+                                                     double height) {
+    const double bottom = top + height;
+    const double right = left + width;
+    const double n = double(points.size());
+    double sx = 0, sh = 0, sxx = 0, sxh = 0;
+    for (const ChartPoint& p : points) {
+        const double h = bottom - p.y;
+        sx += p.x;
+        sh += h;
+        sxx += p.x * p.x;
+        sxh += p.x * h;
+    }
+    const double dxx = sxx - sx * sx / n;
+    if (points.empty() || !(dxx > 0)) {
+        return std::nullopt;
+    }
+    const double b = (sxh - sx * sh / n) / dxx;
+    const double a = sh / n - b * sx / n;
+    const double hLeft = a + b * left;
+    const double hRight = a + b * right;
+    ArrheniusChartLine line{left, bottom - hLeft, right, bottom - hRight};
+    const bool leavesFrame = hLeft < 0 || hLeft > height || hRight < 0 || hRight > height;
+    if (leavesFrame && b == 0) {
+        return std::nullopt;  // level, and wholly above or below the frame
+    }
+    // In this order, each test on the line's heights at the edges (not on the moved ends).
+    if (hLeft < 0) {
+        line.x1 = -a / b;
+        line.y1 = bottom;
+    }
+    if (hLeft > height) {
+        line.x1 = (height - a) / b;
+        line.y1 = top;
+    }
+    if (hRight > height) {
+        line.x2 = (height - a) / b;
+        line.y2 = top;
+    }
+    if (hRight < 0) {
+        line.x2 = -a / b;
+        line.y2 = bottom;
+    }
+    if (line.x2 <= left || line.x1 >= right || !std::isfinite(line.x1) || !std::isfinite(line.x2)) {
+        return std::nullopt;
+    }
+    return line;
 }
 
 ArrheniusRefusal checkArrheniusTemperatures(std::span<const float> temperatures, float axisMinimum,

@@ -54,6 +54,22 @@ ReciprocalTemperatureAxis reciprocalTemperatureAxis(float minimum, float maximum
 // 100 ℃ (truncated, not rounded).
 float reciprocalTickValue(float u);
 
+// The fitted line drawn on a chart: a second least-squares fit, in chart units, of the points'
+// heights above the frame's bottom edge on their x (the model's line as the chart maps it). It
+// runs from the left edge to the right one; an end that leaves the frame through its top or
+// bottom edge is moved along the line to that edge. nullopt when the points determine no line,
+// when the line lies wholly left or right of the frame, or when it is level above or below it.
+struct ChartPoint {
+    double x = 0;
+    double y = 0;
+};
+struct ArrheniusChartLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+std::optional<ArrheniusChartLine> arrheniusChartLine(std::span<const ChartPoint> points,
+                                                     double left, double top, double width,
+                                                     double height);
+
 // A refused setting: why, and which of the caller's boxes it names (an index of the caller's).
 struct ArrheniusRefusal {
     ArrheniusInputError error = ArrheniusInputError::None;

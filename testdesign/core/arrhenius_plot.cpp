@@ -131,56 +131,22 @@ void drawLifeAxis(DrawingSurface& surface, const ArrheniusLifeAxis& axis) {
     }
 }
 
-// The fitted line, fitted again to the plotted points in chart units (height above the bottom
-// edge against x) and clipped at the top and bottom edges.
+// The fitted line in magenta, fitted again to the plotted points in chart units.
 void drawFittedLine(DrawingSurface& surface, ArrheniusPlotResult& result) {
-    const double n = double(result.points.size());
-    double sx = 0, sh = 0, sxx = 0, sxh = 0;
+    std::vector<ChartPoint> points;
     for (const ArrheniusPlotPoint& p : result.points) {
-        const double h = kBottom - p.y;
-        sx += p.x;
-        sh += h;
-        sxx += p.x * p.x;
-        sxh += p.x * h;
+        points.push_back({p.x, p.y});
     }
-    const double dxx = sxx - sx * sx / n;
-    if (!(dxx > 0)) {
+    const auto line = arrheniusChartLine(points, kX0, kY0, kW, kH);
+    if (!line) {
         return;
     }
-    const double b = (sxh - sx * sh / n) / dxx;
-    const double a = sh / n - b * sx / n;
-    const double hLeft = a + b * kX0;
-    const double hRight = a + b * kRight;
-    double x1 = kX0, y1 = kBottom - hLeft, x2 = kRight, y2 = kBottom - hRight;
-    const bool leavesFrame = hLeft < 0 || hLeft > kH || hRight < 0 || hRight > kH;
-    if (leavesFrame && b == 0) {
-        return;  // level and wholly above or below the frame
-    }
-    if (hLeft < 0) {
-        x1 = -a / b;
-        y1 = kBottom;
-    }
-    if (hLeft > kH) {
-        x1 = (kH - a) / b;
-        y1 = kY0;
-    }
-    if (hRight > kH) {
-        x2 = (kH - a) / b;
-        y2 = kY0;
-    }
-    if (hRight < 0) {
-        x2 = -a / b;
-        y2 = kBottom;
-    }
-    if (x2 <= kX0 || x1 >= kRight) {
-        return;
-    }
-    surface.line(x1, y1, x2, y2, Rgb{255, 0, 255});
+    surface.line(line->x1, line->y1, line->x2, line->y2, Rgb{255, 0, 255});
     result.lineDrawn = true;
-    result.x1 = x1;
-    result.y1 = y1;
-    result.x2 = x2;
-    result.y2 = y2;
+    result.x1 = line->x1;
+    result.y1 = line->y1;
+    result.x2 = line->x2;
+    result.y2 = line->y2;
 }
 
 }  // namespace
