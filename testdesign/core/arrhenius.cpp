@@ -59,8 +59,10 @@ std::string arrheniusEquationText(const ArrheniusFit& fit) {
     return text;
 }
 
-std::string activationEnergyText(const ArrheniusFit& fit) {
-    return "活性化エネルギ－ =" + shortNumber(fit.activationEnergy) + " [eV]";
+std::string activationEnergyText(const ArrheniusFit& fit, bool single) {
+    const std::string energy = single ? shortNumber(static_cast<float>(fit.activationEnergy))
+                                      : shortNumber(fit.activationEnergy);
+    return "活性化エネルギ－ =" + energy + " [eV]";
 }
 
 ReciprocalTemperatureAxis reciprocalTemperatureAxis(float minimum, float maximum) {

@@ -37,8 +37,9 @@ std::optional<ArrheniusFit> fitArrhenius(std::span<const float> temperatures,
 // "Ln(t)=-4.671484 +3647.719/T": a, then b with its sign; a number printed on its own (a, and b
 // when negative) is followed by a blank.
 std::string arrheniusEquationText(const ArrheniusFit& fit);
-// "活性化エネルギ－ = .313703791503906 [eV]".
-std::string activationEnergyText(const ArrheniusFit& fit);
+// "活性化エネルギ－ = .313703791503906 [eV]"; single: E in single precision (".3137038"), for a
+// line that starts right of the middle of the screen and must end within its 80 columns.
+std::string activationEnergyText(const ArrheniusFit& fit, bool single = false);
 
 // The horizontal axis, linear in 1/T: the highest temperature at the left edge.
 struct ReciprocalTemperatureAxis {

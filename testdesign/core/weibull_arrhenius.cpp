@@ -223,7 +223,7 @@ WeibullArrheniusChart drawArrheniusPanel(DrawingSurface& surface, DrawInterprete
         surface.line(chart.line->x1, chart.line->y1, chart.line->x2, chart.line->y2, kMagenta);
     }
     PrintAt(surface, 21, 48, kBlack, arrheniusEquationText(analysis.arrhenius));
-    PrintAt(surface, 22, 48, kBlack, activationEnergyText(analysis.arrhenius));
+    PrintAt(surface, 22, 48, kBlack, activationEnergyText(analysis.arrhenius, true));
     return chart;
 }
 
@@ -374,7 +374,9 @@ std::string weibullArrheniusMessage(const WeibullArrheniusAnalysis& analysis) {
 
 void setWeibullArrheniusChartScale(DrawingSurface& surface) {
     surface.setScale(0, 0, kWeibullArrheniusChartWidth, kWeibullArrheniusChartHeight);
-    surface.setFont(FontSpec{});
+    // A line of text 10 units high, the spacing of the axis texts under the Arrhenius panel; a
+    // half-width character takes most of its 8-unit column of the character grid.
+    surface.setFont(FontSpec{"ＭＳ ゴシック", 11.25});
 }
 
 WeibullArrheniusChart drawWeibullArrheniusChart(DrawingSurface& surface, DrawInterpreter& draw,

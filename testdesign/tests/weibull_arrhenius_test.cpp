@@ -204,6 +204,10 @@ TEST_F(WeibullArrheniusChartTest, BothPanels) {
     EXPECT_NE(rowText(surface, 20, 31).find("B63.2ﾗｲﾌ="), std::string::npos);
     EXPECT_EQ(rowText(surface, 19, 9).substr(0, 8), "r=1.0000");
     EXPECT_EQ(rowText(surface, 21, 48), arrheniusEquationText(analysis.arrhenius));
+    // E in single precision, so that the line ends within the 80 columns.
+    EXPECT_EQ(
+        rowText(surface, 22, 48),
+        "活性化エネルギ－ =" + shortNumber(float(analysis.arrhenius.activationEnergy)) + " [eV]");
     EXPECT_EQ(rowText(surface, 22, 48).rfind("活性化エネルギ－ = .792", 0), 0U);
 
     // The Arrhenius panel: 1/T from 1/573 (left, 300 ℃) to 1/373, truncated under its ends.
