@@ -59,61 +59,6 @@ std::string optionOf(ArrheniusPlotBox box) {
     return {};
 }
 
-// "150,175,200": two or three finite single-precision numbers; nullopt after the message.
-std::optional<std::vector<float>> listOption(const Arguments& args, std::string_view name,
-                                             CommandResult& result) {
-    const auto text = args.value(name);
-    const std::string option = "--" + std::string(name);
-    if (!text) {
-        result.error(option + " is required: two or three values separated by commas");
-        return std::nullopt;
-    }
-    std::vector<float> values;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text->find(',', start);
-        const std::string item = text->substr(start, comma - start);
-        const auto number = readStrictNumber(item);
-        const auto single = number ? toFloat32(*number) : std::nullopt;
-        if (!single) {
-            result.error(option + " needs finite numbers, not '" + item + "'");
-            return std::nullopt;
-        }
-        values.push_back(*single);
-        if (comma == std::string::npos) {
-            break;
-        }
-        start = comma + 1;
-    }
-    if (values.size() < 2 || values.size() > 3) {
-        result.error(option + " takes two or three values separated by commas");
-        return std::nullopt;
-    }
-    return values;
-}
-
-// A single-precision option with its default; nullopt after the message.
-std::optional<float> floatOption(const Arguments& args, std::string_view name, float fallback,
-                                 CommandResult& result) {
-    if (!args.has(name)) {
-        return fallback;
-    }
-    const auto number = numberOption(args, name, result);
-    if (!number) {
-        return std::nullopt;
-    }
-    const auto single = toFloat32(*number);
-    if (!single) {
-        result.error("--" + std::string(name) + " is beyond the range of single precision");
-    }
-    return single;
-}
-
-std::optional<double> doubleOption(const Arguments& args, std::string_view name, double fallback,
-                                   CommandResult& result) {
-    return args.has(name) ? numberOption(args, name, result) : std::optional<double>(fallback);
-}
-
 // The settings of the options, checked as "設定完了" checks the boxes; nullopt after the
 // messages (the exit code set).
 std::optional<ArrheniusPlotSettings> arrheniusSettings(const Arguments& args,
@@ -123,8 +68,8 @@ std::optional<ArrheniusPlotSettings> arrheniusSettings(const Arguments& args,
         result.exitCode = kExitUsageError;
         return std::nullopt;
     }
-    const auto temperatures = listOption(args, "temp", result);
-    const auto lives = listOption(args, "life", result);
+    const auto temperatures = floatListOption(args, "temp", 2, 3, result);
+    const auto lives = floatListOption(args, "life", 2, 3, result);
     const auto p = floatOption(args, "p", 50, result);
     const auto tmin = floatOption(args, "tmin", 100, result);
     const auto tmax = floatOption(args, "tmax", 300, result);

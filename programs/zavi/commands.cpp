@@ -32,6 +32,8 @@ std::span<const Command> allCommands() {
         kLtfrCommand,
         kArrheniusCommand,
         kRenderArrheniusCommand,
+        kWeibullArrheniusCommand,
+        kRenderWeibullArrheniusCommand,
         kRngCommand,
         kFrequencyTestCommand,
         kVariatesCommand,

@@ -66,6 +66,8 @@ extern const Command kLtfrCommand;
 // The accelerated-life commands.
 extern const Command kArrheniusCommand;
 extern const Command kRenderArrheniusCommand;
+extern const Command kWeibullArrheniusCommand;
+extern const Command kRenderWeibullArrheniusCommand;
 // The simulation commands.
 extern const Command kRngCommand;
 extern const Command kFrequencyTestCommand;
