@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "common/core/number_text.h"
 #include "common/ui/messages.h"
@@ -28,11 +29,13 @@ constexpr int kFieldLeft = 140;  // where the controls start, right of their "�
 // The help panel: a light-yellow area with the help texts in a fixed-pitch face, right of the
 // controls, or from the middle of the window (45 % of its width by 40 % of its height).
 constexpr QRect kHelpPlace(490, 64, 216, 296);
-constexpr QRect kLowerRightHelpPlace(kWidth / 2, kHeight / 2, kWidth * 45 / 100,
-                                     kHeight * 40 / 100);
+QRect lowerRightHelpPlace(int height) {
+    return QRect(kWidth / 2, height / 2, kWidth * 45 / 100, height * 40 / 100);
+}
 
-QRect helpPlace(const SettingsScreen& screen) {
-    return screen.helpPanel == HelpPanelPlace::LowerRight ? kLowerRightHelpPlace : kHelpPlace;
+QRect helpPlace(const SettingsScreen& screen, int height) {
+    return screen.helpPanel == HelpPanelPlace::LowerRight ? lowerRightHelpPlace(height)
+                                                          : kHelpPlace;
 }
 
 QLabel* caption(QWidget* parent, const char* text, const QRect& place) {
@@ -70,8 +73,8 @@ std::string text(const QLineEdit* box) {
 }  // namespace
 
 SettingsWindow::SettingsWindow(const PaperDescription& paper, AnalysisSettings& settings,
-                               Messages& messages, QWidget* parent)
-    : QWidget(parent), paper_(paper), settings_(settings), messages_(messages) {
+                               Messages& messages, QWidget* parent, SettingsSection* section)
+    : QWidget(parent), paper_(paper), settings_(settings), messages_(messages), section_(section) {
     setObjectName(toQString(screenName(paper, 0)));
     setWindowTitle(toQString(paper.caption));
     setFixedSize(kWidth, kHeight);
@@ -143,8 +146,6 @@ SettingsWindow::SettingsWindow(const PaperDescription& paper, AnalysisSettings& 
     done_->setFont(captionFont(12, true));
     connect(done_, &QPushButton::clicked, this, &SettingsWindow::confirm);
 
-    help_ = new HelpPanel(this, helpPlace(paper.screen));
-
     watch(titleBox_, SettingsControl::Text1);
     watch(dataFormBox_, SettingsControl::Text8);
     watch(xMinBox_, SettingsControl::Text3);
@@ -179,6 +180,16 @@ SettingsWindow::SettingsWindow(const PaperDescription& paper, AnalysisSettings& 
     confidenceBox_->setVisible(paper.screen.confidenceLevel);
     censorMarkCaption->setVisible(paper.screen.censorMark);
     censorMarkBox_->setVisible(paper.screen.censorMark);
+
+    // A program's own section goes under the paper's controls and makes the screen taller.
+    int height = kHeight;
+    if (section_) {
+        const int top = censorMarkBox_->geometry().bottom() + 16;
+        height = std::max(kHeight, top + section_->build(this, top) + 8);
+        setFixedSize(kWidth, height);
+        done_->move(kWidth - 180, height - 48);
+    }
+    help_ = new HelpPanel(this, helpPlace(paper.screen, height));
 
     // At the top-left of the screen.
     move(0, 0);
@@ -329,6 +340,10 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::KeyPress:
             // Enter on "設定完了" presses it; on any other control it moves the focus on.
+            if (isEnterKey(event) && which == SettingsControl::Text7 && section_) {
+                section_->firstControl()->setFocus(Qt::TabFocusReason);
+                return true;
+            }
             if (isEnterKey(event) && which != SettingsControl::Done) {
                 focusControl(nextFocus(which, gammaAutomatic_->isChecked(), paper_.screen));
                 return true;
@@ -361,6 +376,9 @@ void SettingsWindow::showSettings() {
     weighted_->setChecked(!shown.noWeighting);
     confidenceBox_->setText(toQString(shown.confidence));
     censorMarkBox_->setText(toQString(shown.censorMark));
+    if (section_) {
+        section_->showSettings();
+    }
 
     showNormal();
     raise();
@@ -394,6 +412,9 @@ void SettingsWindow::confirm() {
     if (!result.ok()) {
         messages_.show(this, toQString(inputErrorText(result.error)));
         focusControl(result.focus);
+        return;
+    }
+    if (section_ && !section_->confirm(messages_, this)) {
         return;
     }
     confirmedOnce_ = true;

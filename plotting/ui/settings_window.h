@@ -23,12 +23,30 @@ class Messages;
 
 struct PaperDescription;
 
+// A section of a program's own under the paper's controls (the temperature levels of an
+// accelerated-life analysis): the program places its controls, shows its settings when the screen
+// opens, and checks and stores them after the paper's own settings on "設定完了".
+class SettingsSection {
+  public:
+    virtual ~SettingsSection() = default;
+    // Places the controls on the window from y = top on; returns the height they take.
+    virtual int build(QWidget* window, int top) = 0;
+    virtual void showSettings() = 0;
+    // Checks and stores the section; false after it showed the refusal and put the focus on its
+    // control.
+    virtual bool confirm(Messages& messages, QWidget* window) = 0;
+    // Where Enter on the paper's last box (the censor mark) goes on.
+    virtual QWidget* firstControl() const = 0;
+};
+
 class SettingsWindow : public QWidget {
     Q_OBJECT
   public:
     // "設定完了" stores into settings; both must outlive the window.
+    // section: the program's own controls under the paper's (not owned; it must outlive the
+    // window), or none.
     SettingsWindow(const PaperDescription& paper, AnalysisSettings& settings, Messages& messages,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, SettingsSection* section = nullptr);
     ~SettingsWindow() override;
 
     // Shows the screen with the current settings in its controls; the focus goes to the title.
@@ -96,6 +114,7 @@ class SettingsWindow : public QWidget {
 
     std::map<QObject*, SettingsControl> controls_;
     HelpPanel* help_ = nullptr;
+    SettingsSection* section_ = nullptr;
 };
 
 }  // namespace zavi

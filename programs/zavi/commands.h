@@ -65,6 +65,11 @@ extern const Command kKsTableCommand;
 extern const Command kOcVariablesCommand;
 extern const Command kOcAttributesCommand;
 extern const Command kLtfrCommand;
+// The accelerated-life commands.
+extern const Command kArrheniusCommand;
+extern const Command kRenderArrheniusCommand;
+extern const Command kWeibullArrheniusCommand;
+extern const Command kRenderWeibullArrheniusCommand;
 // The simulation commands.
 extern const Command kRngCommand;
 extern const Command kFrequencyTestCommand;

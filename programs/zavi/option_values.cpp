@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/core/number_text.h"
+#include "programs/zavi/chart_output.h"
 
 namespace zavi::cli {
 
@@ -74,6 +75,76 @@ std::optional<std::string> choiceOption(const Arguments& args, std::string_view 
     }
     result.error("--" + std::string(name) + " takes " + list);
     return std::nullopt;
+}
+
+std::optional<std::vector<float>> floatListOption(const Arguments& args, std::string_view name,
+                                                  std::size_t fewest, std::size_t most,
+                                                  CommandResult& result) {
+    const auto text = args.value(name);
+    const std::string option = "--" + std::string(name);
+    const std::string count = fewest == most
+                                  ? std::to_string(fewest)
+                                  : std::to_string(fewest) + " to " + std::to_string(most);
+    if (!text) {
+        result.error(option + " is required: " + count + " values separated by commas");
+        return std::nullopt;
+    }
+    std::vector<float> values;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text->find(',', start);
+        const std::string item = text->substr(start, comma - start);
+        const auto number = readStrictNumber(item);
+        const auto single = number ? toFloat32(*number) : std::nullopt;
+        if (!single) {
+            result.error(option + " needs finite numbers, not '" + item + "'");
+            return std::nullopt;
+        }
+        values.push_back(*single);
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    if (values.size() < fewest || values.size() > most) {
+        result.error(option + " takes " + count + " values separated by commas");
+        return std::nullopt;
+    }
+    return values;
+}
+
+std::optional<float> floatOption(const Arguments& args, std::string_view name, float fallback,
+                                 CommandResult& result) {
+    if (!args.has(name)) {
+        return fallback;
+    }
+    const auto number = numberOption(args, name, result);
+    if (!number) {
+        return std::nullopt;
+    }
+    const auto single = toFloat32(*number);
+    if (!single) {
+        result.error("--" + std::string(name) + " is beyond the range of single precision");
+    }
+    return single;
+}
+
+std::optional<double> doubleOption(const Arguments& args, std::string_view name, double fallback,
+                                   CommandResult& result) {
+    return args.has(name) ? numberOption(args, name, result) : std::optional<double>(fallback);
+}
+
+std::optional<std::string> chartFileOption(const Arguments& args, CommandResult& result) {
+    const auto out = args.value("out");
+    if (!out || out->empty()) {
+        result.error("render needs --out FILE (.png, .svg or .pdf)");
+        return std::nullopt;
+    }
+    if (const std::string problem = chartPathProblem(*out); !problem.empty()) {
+        result.error(problem);
+        return std::nullopt;
+    }
+    return out;
 }
 
 std::optional<PictureSize> pictureSizeOption(const Arguments& args, std::string_view name,

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "programs/zavi/command_line.h"
 #include "programs/zavi/command_result.h"
@@ -40,6 +41,23 @@ std::optional<double> confidenceOption(const Arguments& args, double fallback,
 std::optional<std::string> choiceOption(const Arguments& args, std::string_view name,
                                         std::initializer_list<std::string_view> words,
                                         CommandResult& result);
+
+// A required list of finite single-precision numbers separated by commas ("150,175,200"),
+// from fewest to most values; nullopt after the message.
+std::optional<std::vector<float>> floatListOption(const Arguments& args, std::string_view name,
+                                                  std::size_t fewest, std::size_t most,
+                                                  CommandResult& result);
+
+// A single-precision number, or the fallback when the option is not given; nullopt after the
+// message (also for a number beyond the single-precision range).
+std::optional<float> floatOption(const Arguments& args, std::string_view name, float fallback,
+                                 CommandResult& result);
+// A double-precision number, or the fallback.
+std::optional<double> doubleOption(const Arguments& args, std::string_view name, double fallback,
+                                   CommandResult& result);
+
+// The chart file of --out (….png, ….svg or ….pdf), or nullopt after the refusal in the result.
+std::optional<std::string> chartFileOption(const Arguments& args, CommandResult& result);
 
 struct PictureSize {
     int width = 0;

@@ -18,6 +18,7 @@
 #include "programs/zavi/commands.h"
 #include "programs/zavi/data_input.h"
 #include "programs/zavi/option_values.h"
+#include "testdesign/core/weibull_arrhenius.h"
 
 namespace zavi::cli {
 
@@ -349,20 +350,6 @@ CommandResult runAnalysis(const Arguments& args, std::istream& standardInput) {
     return result;
 }
 
-// The chart file of --out, or nullopt after the refusal in the result.
-std::optional<std::string> chartFileOption(const Arguments& args, CommandResult& result) {
-    const auto out = args.value("out");
-    if (!out || out->empty()) {
-        result.error("render needs --out FILE (.png, .svg or .pdf)");
-        return std::nullopt;
-    }
-    if (const std::string problem = chartPathProblem(*out); !problem.empty()) {
-        result.error(problem);
-        return std::nullopt;
-    }
-    return out;
-}
-
 // Writes the chart file; the result holds only messages.
 template <const PaperCommand& command>
 CommandResult runRender(const Arguments& args, std::istream& standardInput) {
@@ -559,6 +546,161 @@ CommandResult runTwoSampleRender(const Arguments& args, std::istream& standardIn
     return result;
 }
 
+// ---- The Weibull-Arrhenius analysis ---------------------------------------------------------
+
+constexpr auto kWeibullArrheniusAnalysisOptions = joinOptions(
+    kDataOptions,
+    std::to_array<OptionSpec>({
+        {"xmin", "VALUE", "time axis minimum, also the life axis's (default 10)"},
+        {"xmax", "VALUE", "time axis maximum (default 50000)"},
+        {"yrange", "1..5", "probability axis range (default 4: 0.1% .. 99.9%)"},
+        {"unit", "TEXT", "time unit (default hr)"},
+    }),
+    kTitleOption, kDsize3000,
+    std::to_array<OptionSpec>({
+        {"temp", "T1,T2,T3", "temperatures of the levels in ℃ (default 150,175,200)"},
+        {"p", "PERCENT", "life definition F(t) of the B life, 0 < p < 100 (default 50)"},
+        {"tmin", "VALUE", "temperature axis minimum in ℃ (default 100)"},
+        {"tmax", "VALUE", "temperature axis maximum in ℃ (default 300)"},
+    }));
+
+struct WeibullArrheniusInput {
+    AnalysisInput input;
+    WeibullArrheniusSettings arrhenius;
+    WeibullArrheniusAnalysis analysis;
+};
+
+// The option that holds a box of the Arrhenius section.
+std::string weibullArrheniusOption(WeibullArrheniusBox box) {
+    switch (box) {
+        case WeibullArrheniusBox::Percent:
+            return "--p";
+        case WeibullArrheniusBox::TemperatureMinimum:
+            return "--tmin";
+        case WeibullArrheniusBox::TemperatureMaximum:
+            return "--tmax";
+        default:
+            return "--temp";
+    }
+}
+
+// The three levels read, checked and analysed as the program's chart window does; nullopt after
+// the failure in the result.
+std::optional<WeibullArrheniusInput> analyzeWeibullArrheniusInput(const Arguments& args,
+                                                                  std::istream& standardInput,
+                                                                  CommandResult& result) {
+    WeibullArrheniusSettings arrhenius;
+    const auto temperatures =
+        args.has("temp") ? floatListOption(args, "temp", 3, 3, result)
+                         : std::optional<std::vector<float>>(std::vector<float>{150, 175, 200});
+    const auto p = floatOption(args, "p", arrhenius.p, result);
+    const auto tmin = floatOption(args, "tmin", arrhenius.temperatureMinimum, result);
+    const auto tmax = floatOption(args, "tmax", arrhenius.temperatureMaximum, result);
+    if (!temperatures || !p || !tmin || !tmax) {
+        result.exitCode = kExitUsageError;
+        return std::nullopt;
+    }
+    std::copy(temperatures->begin(), temperatures->end(), arrhenius.temperatures.begin());
+    arrhenius.p = *p;
+    arrhenius.temperatureMinimum = *tmin;
+    arrhenius.temperatureMaximum = *tmax;
+    if (const auto refusal = checkWeibullArrheniusSettings(arrhenius); !refusal.ok()) {
+        result.error(weibullArrheniusOption(refusal.box) + ": " +
+                     std::string(arrheniusInputErrorText(refusal.error)));
+        result.exitCode = kExitDataError;
+        return std::nullopt;
+    }
+    const PaperDescription& paper = weibullArrheniusPaper();
+    auto input = prepareInput(paper, args, standardInput, result, kWeibullArrheniusLevels);
+    if (!input) {
+        return std::nullopt;
+    }
+    WeibullArrheniusAnalysis analysis = analyzeWeibullArrhenius(
+        input->levels, input->settings, arrhenius, input->data.capacity(), paper.countWidth);
+    if (!analysis.ok()) {
+        result.error(weibullArrheniusMessage(analysis));
+        result.exitCode = kExitDataError;
+        return std::nullopt;
+    }
+    return WeibullArrheniusInput{std::move(*input), arrhenius, std::move(analysis)};
+}
+
+CommandResult runWeibullArrheniusAnalysis(const Arguments& args, std::istream& standardInput) {
+    CommandResult result;
+    const auto analysed = analyzeWeibullArrheniusInput(args, standardInput, result);
+    if (!analysed) {
+        return result;
+    }
+    const auto& [input, arrhenius, analysis] = *analysed;
+    result.value("title", Cell::text(input.settings.title)).line("title: ").only(kText | kJson);
+    result.value("unit", Cell::text(input.settings.unit)).only(kJson);
+    result.value("p", Cell::number(arrhenius.p)).line("life  = B(", ")");
+    const std::string bLife = "B" + shortestNumber(arrhenius.p) + " life";
+    Table levels{"levels",
+                 {{"level", "level", 6},
+                  {"source", "source", 16, kJson},
+                  {"temperature", "T[℃]", 8},
+                  {"n", "n", 6},
+                  {"failures", "failures", 9},
+                  {"m", "m", 10},
+                  {"eta", "eta", 12},
+                  {"r", "r", 10},
+                  {"mu", "mu", 12},
+                  {"sigma", "sigma", 12},
+                  {"bLife", bLife, 12}},
+                 {}};
+    for (std::size_t g = 0; g < analysis.levels.size(); ++g) {
+        const LevelFit& fit = analysis.levels[g].fit;
+        levels.rows.push_back(
+            {Cell::number(g + 1), Cell::text(args.positional[g]),
+             Cell::number(arrhenius.temperatures[g]), Cell::number(fit.ranked.totals.totalCount),
+             Cell::number(fit.ranked.totals.failureCount), Cell::number(fit.m),
+             Cell::number(fit.eta), Cell::number(fit.r),
+             Cell::number(fit.mu, shortestNumber(static_cast<float>(fit.mu))),
+             Cell::number(fit.sigma, shortestNumber(static_cast<float>(fit.sigma))),
+             Cell::number(analysis.levels[g].bLife)});
+    }
+    result.add(std::move(levels));
+    result.value("a", Cell::number(analysis.arrhenius.a)).line("a     = ");
+    result.value("b", Cell::number(analysis.arrhenius.b)).line("b     = ", " K");
+    result.value("E", Cell::number(analysis.arrhenius.activationEnergy)).line("E     = ", " eV");
+    result.value("model", Cell::text(arrheniusEquationText(analysis.arrhenius))).line("");
+    return result;
+}
+
+CommandResult runWeibullArrheniusRender(const Arguments& args, std::istream& standardInput) {
+    CommandResult result;
+    const auto out = chartFileOption(args, result);
+    const auto size = pictureSizeOption(args, "size", {1280, 800}, result);
+    if (!out || !size) {
+        return result.fail(kExitUsageError);
+    }
+    const auto analysed = analyzeWeibullArrheniusInput(args, standardInput, result);
+    if (!analysed) {
+        return result;
+    }
+    RecordedSurface& surface = chartSurface();
+    surface.setBackColor(kWhite);
+    surface.clear();
+    setWeibullArrheniusChartScale(surface);
+    DrawInterpreter draw;
+    drawWeibullArrheniusChart(surface, draw, analysed->input.settings, analysed->arrhenius,
+                              analysed->analysis);
+    if (const std::string failure = writeChart(surface, *out, size->width, size->height);
+        !failure.empty()) {
+        return result.fail(kExitDataError, failure);
+    }
+    return result;
+}
+
+constexpr auto kWeibullArrheniusOptions =
+    joinOptions(kWeibullArrheniusAnalysisOptions, kFormatOptions);
+constexpr auto kWeibullArrheniusRenderOptions =
+    joinOptions(kWeibullArrheniusAnalysisOptions, kChartFileOptions,
+                std::to_array<OptionSpec>({
+                    {"size", "WxH", "picture size in pixels (default 1280x800)"},
+                }));
+
 constexpr auto kTwoSampleOptions = joinOptions(kTwoSampleAnalysisOptions, kFormatOptions);
 constexpr auto kTwoSampleRenderOptions =
     joinOptions(kTwoSampleAnalysisOptions, kChartFileOptions,
@@ -626,6 +768,20 @@ const Command kRenderExtremeValueCommand{
     "the extreme-value paper or the reliability data chart of ZAVI0804 as a PNG, SVG or PDF file",
     kExtremeValueRenderOptions,
     runRender<kExtremeValuePaperCommand>};
+
+const Command kWeibullArrheniusCommand{
+    {"weibull-arrhenius"},
+    "FILE1 FILE2 FILE3",
+    "Weibull-Arrhenius analysis of three temperature levels: each level's m, η, r, μ, σ and B "
+    "life, the Arrhenius fit of the lives and the activation energy (as ZAVI1204)",
+    kWeibullArrheniusOptions,
+    runWeibullArrheniusAnalysis};
+const Command kRenderWeibullArrheniusCommand{
+    {"render", "weibull-arrhenius"},
+    "FILE1 FILE2 FILE3",
+    "the Weibull paper and Arrhenius plot of ZAVI1204 as a PNG, SVG or PDF file",
+    kWeibullArrheniusRenderOptions,
+    runWeibullArrheniusRender};
 
 const Command kTwoSampleCommand{
     {"weibull2"},

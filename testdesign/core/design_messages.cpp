@@ -42,6 +42,35 @@ std::string_view designInputErrorText(DesignInputError error, DesignField field)
     return {};
 }
 
+std::string_view arrheniusInputErrorText(ArrheniusInputError error) {
+    using E = ArrheniusInputError;
+    switch (error) {
+        case E::None:
+            return {};
+        case E::LevelCountTwoOrThree:
+            return "水準数は２または３を指定して下さい";
+        case E::LevelCountThree:
+            return "水準数は３のみ指定できます";
+        case E::DataForm:
+            return "データ形式エラー";
+        case E::PercentOutOfRange:
+            return "０より大きく１００より小さな値を指定してください";
+        case E::NotPositive:
+            return "０より大きな値を指定してください";
+        case E::NotANumber:
+            return "数値が大きすぎます";
+        case E::BelowAbsoluteZero:
+            return "－２７３より大きな値を指定してください";
+        case E::EqualTemperatures:
+            return "水準の温度には異なる値を指定してください";
+        case E::MaximumNotAboveMinimum:
+            return "［最大値＞最小値］となるように設定して下さい。";
+        case E::LifeAxisBelowOne:
+            return "１以上の値を指定してください";
+    }
+    return {};
+}
+
 std::string_view designStopText(DesignStop stop) {
     switch (stop) {
         case DesignStop::None:

@@ -26,8 +26,24 @@ enum class DesignStop {
     NotConverged,        // "収束せず": no survival probability in the search bracket
 };
 
+// A setting of the Arrhenius analyses refused by "設定完了".
+enum class ArrheniusInputError {
+    None,
+    LevelCountTwoOrThree,  // "水準数は２または３を指定して下さい"
+    LevelCountThree,       // "水準数は３のみ指定できます"
+    DataForm,              // "データ形式エラー"
+    PercentOutOfRange,  // "０より大きく１００より小さな値を指定してください"
+    NotPositive,        // "０より大きな値を指定してください"
+    NotANumber,         // a value beyond the range of numbers (typed as 1e999)
+    BelowAbsoluteZero,       // a temperature of -273 ℃ or below: 1/(T + 273) has no value
+    EqualTemperatures,       // every level at one temperature: the fit has no slope
+    MaximumNotAboveMinimum,  // an axis whose maximum is not above its minimum
+    LifeAxisBelowOne,        // a life axis starting below 1: its bottom value would round to 0
+};
+
 // The message of a status (empty for None).
 std::string_view designInputErrorText(DesignInputError error, DesignField field);
+std::string_view arrheniusInputErrorText(ArrheniusInputError error);
 std::string_view designStopText(DesignStop stop);
 
 }  // namespace zavi
