@@ -47,6 +47,7 @@ std::span<const Command> allCommands() {
         kDistLognormalCommand,
         kDistBinomialCommand,
         kDistPoissonCommand,
+        kValidateCommand,
     };
     return commands;
 }
@@ -66,7 +67,7 @@ int runCommand(const Command& command, const Arguments& arguments, std::istream&
         result.exitCode = kExitUsageError;
     }
     writeMessages(result, err);
-    if (result.exitCode == kExitOk) {
+    if (result.exitCode == kExitOk || result.printOnFailure) {
         writeResult(result, *outputFormatNamed(*format), out);
     }
     return result.exitCode;
