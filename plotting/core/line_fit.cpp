@@ -62,6 +62,7 @@ LineFit regressXOnY(std::span<const float> x, std::span<const float> y,
         qyy += w * dy * dy;
         qxy += w * dx * dy;
     }
+    fit.sums = {W, meanX, meanY, qxx, qyy, qxy};
     if (qxy == 0.0 || qxx == 0.0 || qyy == 0.0) {
         return fit;
     }

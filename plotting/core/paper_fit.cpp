@@ -16,6 +16,7 @@ PaperFitter::PaperFitter(std::span<const PlotPoint> points, const PaperTransform
         w_.reserve(points.size());
         for (float y : y_) {
             w_.push_back(bands.weightOf(y, limits));
+            bands_.push_back(WeightBands::bandOf(y, limits));
         }
     }
     x_.resize(points.size());
@@ -26,6 +27,10 @@ LineFit PaperFitter::fit(float location) {
         x_[k] = float(transform_.abscissa(points_[k].time, location));
     }
     return regressXOnY(x_, y_, w_);
+}
+
+FitWorking PaperFitter::working(const LineFit& line, float location) const {
+    return {location, x_, y_, bands_, w_, line};
 }
 
 }  // namespace zavi

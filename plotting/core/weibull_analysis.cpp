@@ -40,6 +40,7 @@ class WeibullFitter {
 
     WeibullFit fit(float gamma) {
         const LineFit line = fitter_.fit(gamma);
+        last_ = line;
         WeibullFit f;
         f.gamma = gamma;
         if (!line.ok) {
@@ -55,14 +56,24 @@ class WeibullFitter {
         return f;
     }
 
+    // The working of the last fit.
+    FitWorking working(float gamma) const { return fitter_.working(last_, gamma); }
+
   private:
     PaperFitter fitter_;
+    LineFit last_;
 };
 
 }  // namespace
 
-WeibullFit fitLine(std::span<const PlotPoint> points, float gamma, Weighting weighting) {
-    return WeibullFitter(points, weighting).fit(gamma);
+WeibullFit fitLine(std::span<const PlotPoint> points, float gamma, Weighting weighting,
+                   FitWorking* working) {
+    WeibullFitter fitter(points, weighting);
+    const WeibullFit fit = fitter.fit(gamma);
+    if (working != nullptr) {
+        *working = fitter.working(gamma);
+    }
+    return fit;
 }
 
 std::optional<float> searchLocation(double lower, double upper,
@@ -103,7 +114,8 @@ std::optional<float> searchLocation(double lower, double upper,
     return bestGamma;
 }
 
-std::optional<WeibullFit> searchGamma(std::span<const PlotPoint> points, Weighting weighting) {
+std::optional<WeibullFit> searchGamma(std::span<const PlotPoint> points, Weighting weighting,
+                                      FitWorking* working) {
     if (points.empty() || allTimesEqual(points)) {
         return std::nullopt;
     }
@@ -118,6 +130,9 @@ std::optional<WeibullFit> searchGamma(std::span<const PlotPoint> points, Weighti
         return std::nullopt;
     }
     const WeibullFit fit = fitter.fit(*gamma);
+    if (working != nullptr) {
+        *working = fitter.working(*gamma);
+    }
     return fit.ok ? std::optional<WeibullFit>(fit) : std::nullopt;
 }
 
@@ -147,8 +162,9 @@ PaperAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings& s
     }
 
     WeibullFit fit;
+    FitWorking working;
     if (search) {
-        const auto found = searchGamma(points, settings.weighting);
+        const auto found = searchGamma(points, settings.weighting, &working);
         if (!found) {
             // Equal times have no line at any gamma; otherwise the range (-t1, t1) was empty.
             out.error =
@@ -171,13 +187,14 @@ PaperAnalysis analyzeWeibull(ReliabilityDataSet& data, const AnalysisSettings& s
             out.band = confidenceRanks(out.ranked, settings.confidence, settings.exactRankLimit);
             return out;
         }
-        fit = fitLine(points, gamma, settings.weighting);
+        fit = fitLine(points, gamma, settings.weighting, &working);
         if (!fit.ok) {
             out.error = AnalysisError::InvalidData;
             return out;
         }
     }
     out.fitted = true;
+    out.working = std::move(working);
     out.parameters.values = {fit.m, fit.eta, fit.gamma};
     out.parameters.r = fit.r;
     out.band = confidenceRanks(out.ranked, settings.confidence, settings.exactRankLimit);
