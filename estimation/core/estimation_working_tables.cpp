@@ -14,7 +14,7 @@ WorkingCell markCell(bool failure) {
 
 WorkingTable exponentialMleWorkingTable(const ReliabilityDataSet& data,
                                         const ExponentialEstimate& estimate, CensoringType type,
-                                        float confidence, const ExponentialInterval& interval) {
+                                        float confidence, const ExponentialInterval* interval) {
     WorkingTable table{"指数分布 最尤推定 計算表", {}};
     WorkingSection records{"records",
                            "データ（T = Σ c t）",
@@ -41,17 +41,19 @@ WorkingTable exponentialMleWorkingTable(const ReliabilityDataSet& data,
     addNamedValue(results, "MTTF = T/r", WorkingCell::of(estimate.mttf));
     addNamedValue(results, "λ = 1/MTTF", WorkingCell::of(estimate.lambda));
     addNamedValue(results, "censoring type", WorkingCell::of(static_cast<int>(type)));
-    addNamedValue(results, "confidence [%]", WorkingCell::of(confidence));
-    addNamedValue(results, "MTTF lower", WorkingCell::of(interval.mttfLower));
-    addNamedValue(results, "MTTF upper", WorkingCell::of(interval.mttfUpper));
-    addNamedValue(results, "λ lower", WorkingCell::of(interval.lambdaLower));
-    addNamedValue(results, "λ upper", WorkingCell::of(interval.lambdaUpper));
+    if (interval != nullptr) {
+        addNamedValue(results, "confidence [%]", WorkingCell::of(confidence));
+        addNamedValue(results, "MTTF lower", WorkingCell::of(interval->mttfLower));
+        addNamedValue(results, "MTTF upper", WorkingCell::of(interval->mttfUpper));
+        addNamedValue(results, "λ lower", WorkingCell::of(interval->lambdaLower));
+        addNamedValue(results, "λ upper", WorkingCell::of(interval->lambdaUpper));
+    }
     table.sections.push_back(std::move(results));
     return table;
 }
 
 WorkingTable weibullMleWorkingTable(const WeibullEstimate& estimate, float confidence,
-                                    const WeibullInterval& interval) {
+                                    const WeibullInterval* interval) {
     const WeibullInformation& info = estimate.information;
     WorkingTable table{"ワイブル分布 最尤推定 計算表", {}};
     WorkingSection records{"records",
@@ -100,11 +102,13 @@ WorkingTable weibullMleWorkingTable(const WeibullEstimate& estimate, float confi
     addNamedValue(results, "m", WorkingCell::of(estimate.m));
     addNamedValue(results, "η", WorkingCell::of(estimate.eta));
     addNamedValue(results, "MTTF", WorkingCell::of(estimate.mttf));
-    addNamedValue(results, "confidence [%]", WorkingCell::of(confidence));
-    addNamedValue(results, "m lower", WorkingCell::of(interval.mLower));
-    addNamedValue(results, "m upper", WorkingCell::of(interval.mUpper));
-    addNamedValue(results, "η lower", WorkingCell::of(interval.etaLower));
-    addNamedValue(results, "η upper", WorkingCell::of(interval.etaUpper));
+    if (interval != nullptr) {
+        addNamedValue(results, "confidence [%]", WorkingCell::of(confidence));
+        addNamedValue(results, "m lower", WorkingCell::of(interval->mLower));
+        addNamedValue(results, "m upper", WorkingCell::of(interval->mUpper));
+        addNamedValue(results, "η lower", WorkingCell::of(interval->etaLower));
+        addNamedValue(results, "η upper", WorkingCell::of(interval->etaUpper));
+    }
     table.sections.push_back(std::move(results));
     return table;
 }

@@ -9,12 +9,13 @@
 
 namespace zavi {
 
-// data: the records as estimated (prepared by prepareForEstimation).
+// data: the records as estimated (prepared by prepareForEstimation). The limits at the
+// confidence level are listed when given (nullptr: none asked for yet).
 WorkingTable exponentialMleWorkingTable(const ReliabilityDataSet& data,
                                         const ExponentialEstimate& estimate, CensoringType type,
-                                        float confidence, const ExponentialInterval& interval);
+                                        float confidence, const ExponentialInterval* interval);
 WorkingTable weibullMleWorkingTable(const WeibullEstimate& estimate, float confidence,
-                                    const WeibullInterval& interval);
+                                    const WeibullInterval* interval);
 
 WorkingTable chiSquareWorkingTable(const ChiSquareData& data, const ClassDivision& classes,
                                    const WeibullParameters& parameters, bool estimated,

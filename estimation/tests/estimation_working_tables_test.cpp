@@ -35,7 +35,8 @@ TEST(EstimationWorkingTables, WeibullInformationAndEstimatingEquation) {
     ASSERT_EQ(prepareForEstimation(data), DataStatus::Ok);
     const WeibullEstimate e = estimateWeibull(data);
     ASSERT_EQ(e.status, EstimationStatus::Ok);
-    const WorkingTable table = weibullMleWorkingTable(e, 90, weibullInterval(e, 90));
+    const WeibullInterval limits = weibullInterval(e, 90);
+    const WorkingTable table = weibullMleWorkingTable(e, 90, &limits);
 
     // At the estimate, sum c (t/eta)^m = r (the equation of eta), and the records' terms add
     // up to the sums shown.
@@ -78,7 +79,7 @@ TEST(EstimationWorkingTables, ExponentialTotalTime) {
     ASSERT_EQ(e.status, EstimationStatus::Ok);
     const ExponentialInterval limits = exponentialInterval(e, CensoringType::TimeTerminated, 90);
     const WorkingTable table =
-        exponentialMleWorkingTable(data, e, CensoringType::TimeTerminated, 90, limits);
+        exponentialMleWorkingTable(data, e, CensoringType::TimeTerminated, 90, &limits);
     const WorkingSection& records = table.sections[0];
     ASSERT_EQ(records.rows.size(), 3u);
     EXPECT_EQ(records.rows.back()[5].value, 2000.0);  // 200 + 300 + 1500

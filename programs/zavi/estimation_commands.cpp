@@ -163,9 +163,9 @@ CommandResult runExponentialMle(const Arguments& args, std::istream& standardInp
     const auto type =
         e.complete ? CensoringType::FailureTerminated : static_cast<CensoringType>(*censoring);
     if (args.has("table")) {
-        addWorkingTable(exponentialMleWorkingTable(input->data, e, type, input->confidence,
-                                                   exponentialInterval(e, type, input->confidence)),
-                        result);
+        const ExponentialInterval limits = exponentialInterval(e, type, input->confidence);
+        addWorkingTable(
+            exponentialMleWorkingTable(input->data, e, type, input->confidence, &limits), result);
         return result;
     }
     addHeading(*input, "Exponential", e.failures, result);
@@ -197,9 +197,8 @@ CommandResult runWeibullMle(const Arguments& args, std::istream& standardInput) 
         return result.fail(kExitDataError, estimationMessage(e.status));
     }
     if (args.has("table")) {
-        addWorkingTable(
-            weibullMleWorkingTable(e, input->confidence, weibullInterval(e, input->confidence)),
-            result);
+        const WeibullInterval limits = weibullInterval(e, input->confidence);
+        addWorkingTable(weibullMleWorkingTable(e, input->confidence, &limits), result);
         return result;
     }
     addHeading(*input, "Weibull", e.failures, result);
