@@ -80,6 +80,7 @@ WorkingTableDialog::WorkingTableDialog(WorkingTable table, const QString& captio
         ++row;  // an empty row between the sections
     }
     grid_->resizeColumnsToContents();
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
 
     auto* copy = new QPushButton(QString::fromUtf8("コピー"), this);
     copy->setObjectName("cmdCopy");
@@ -104,7 +105,8 @@ WorkingTableDialog::WorkingTableDialog(WorkingTable table, const QString& captio
     layout->addWidget(title);
     layout->addWidget(grid_, 1);
     layout->addLayout(buttons);
-    resize(900, 600);
+    // Wide enough for the records' columns of a paper, within the screen.
+    resize(1100, 700);
 }
 
 void WorkingTableDialog::copyToClipboard() {
