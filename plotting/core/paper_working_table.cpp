@@ -22,6 +22,10 @@ WorkingCell percentCell(double fraction) {
 
 }  // namespace
 
+std::string workingTableTitle(const PaperDescription& paper) {
+    return paperName(paper.chartTitle) + " 計算表";
+}
+
 PointLimits pointLimits(const PaperAnalysis& analysis, std::size_t k) {
     if (!analysis.band || analysis.band->perPointLower.size() != analysis.ranked.points.size() ||
         k >= analysis.ranked.points.size()) {
@@ -37,7 +41,7 @@ WorkingTable paperWorkingTable(const PaperDescription& paper, const AnalysisSett
     const bool hazard = ranked.method == RankingMethod::CumulativeHazard;
     const std::optional<FitWorking>& fit = analysis.working;
     const bool weighted = fit && !fit->weights.empty();
-    WorkingTable table{paperName(paper.chartTitle) + " 計算表", {}};
+    WorkingTable table{workingTableTitle(paper), {}};
 
     WorkingSection settingsSection = namedValues("settings", "条件");
     addNamedValue(settingsSection, "ranking",

@@ -16,6 +16,9 @@ struct PointLimits {
 };
 PointLimits pointLimits(const PaperAnalysis& analysis, std::size_t k);
 
+// "ワイブル確率プロット 計算表": the paper's chart title without its brackets and blanks.
+std::string workingTableTitle(const PaperDescription& paper);
+
 // prepared: the data set as the analysis left it (sorted, ties ordered, counts expanded);
 // analysis: the analysis of that redraw, which must have succeeded.
 WorkingTable paperWorkingTable(const PaperDescription& paper, const AnalysisSettings& settings,
