@@ -484,6 +484,10 @@ CommandResult runTwoSampleAnalysis(const Arguments& args, std::istream& standard
         return result;
     }
     const auto& [input, analysis] = *analysed;
+    if (args.has("table")) {
+        addWorkingTable(twoSampleWorkingTable(twoSamplePaper(), input.settings, analysis), result);
+        return result;
+    }
     result.value("title", Cell::text(input.settings.title)).line("title: ").only(kText | kJson);
     result.value("unit", Cell::text(input.settings.unit)).only(kJson);
     Table levels{"levels",
@@ -553,7 +557,8 @@ CommandResult runTwoSampleRender(const Arguments& args, std::istream& standardIn
     return result;
 }
 
-constexpr auto kTwoSampleOptions = joinOptions(kTwoSampleAnalysisOptions, kFormatOptions);
+constexpr auto kTwoSampleOptions =
+    joinOptions(kTwoSampleAnalysisOptions, kTableOptions, kFormatOptions);
 constexpr auto kTwoSampleRenderOptions =
     joinOptions(kTwoSampleAnalysisOptions, kChartFileOptions,
                 std::to_array<OptionSpec>({

@@ -48,6 +48,15 @@ TEST(ZaviTable, PaperTableHoldsTheAnalysisPoints) {
     }
 }
 
+TEST(ZaviTable, TwoSampleTableHasBothLevels) {
+    const ZaviRun run = runZavi({"weibull2", fixture("complete.DAT"), fixture("censored.DAT"),
+                                 "--table", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject object = parseJson(run.out);
+    EXPECT_FALSE(object["level1.records"].toArray().isEmpty()) << run.out;
+    EXPECT_FALSE(object["level2.results"].toArray().isEmpty()) << run.out;
+}
+
 TEST(ZaviTable, EstimationTablesInEveryForm) {
     struct Row {
         std::vector<std::string> args;
