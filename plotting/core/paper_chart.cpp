@@ -121,6 +121,8 @@ AnalysisError drawChart(DrawingSurface& surface, DrawInterpreter& draw,
     }
     drawPaper(surface, draw, paper, settings, analysis, state);
     state.drawnAnalysis = analysis;
+    // The parameters in effect as drawn: an eye-fitted line's come from the line on the paper.
+    state.drawnAnalysis->parameters = state.current;
     state.drawnData = data;
     return AnalysisError::None;
 }

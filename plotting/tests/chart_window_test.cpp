@@ -206,6 +206,18 @@ TEST_F(ChartWindowTest, EyeFitStartMoveAndRelease) {
     EXPECT_TRUE(program->chartState().eyeFitActive);
     EXPECT_NEAR(current().m, turnedM, 1e-3);
     EXPECT_TRUE(opsOfKind(surface(), Kind::Line, PaletteColor(2)).empty());
+    // Its calculation table lists the eye-fitted line's parameters, and no least-squares sums.
+    chart()->findChild<QAction*>("mnuWorkingTable")->trigger();
+    auto* table = chart()->findChild<WorkingTableDialog*>("WorkingTableDialog");
+    ASSERT_NE(table, nullptr);
+    const WorkingSection& results = table->table().sections.back();
+    EXPECT_EQ(results.caption, "結果（目視直線）");
+    EXPECT_EQ(results.rows[0][1].value, double(current().m));
+    for (const WorkingSection& section : table->table().sections) {
+        EXPECT_NE(section.key, "sums");
+    }
+    table->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // "めのこ線解除": a fresh fit.
     clickButton(chart(), "Command3");
