@@ -9,10 +9,6 @@ namespace zavi {
 
 namespace {
 
-bool blank(std::string_view text) {
-    return text.find_first_not_of(" \t") == std::string_view::npos;
-}
-
 // The value of a typed number as a single-precision number, or why not.
 std::optional<float> typedFloat(std::string_view text) {
     const double v = readLeadingNumber(text);

@@ -246,7 +246,10 @@ ChiSquareResult chiSquareTest(const ChiSquareData& data, const ClassDivision& cl
             return result;
         }
         const double diff = double(result.frequencies[std::size_t(j)]) - expected;
-        result.statistic += diff * diff / expected;
+        const double term = diff * diff / expected;
+        result.expected.push_back(expected);
+        result.terms.push_back(term);
+        result.statistic += term;
     }
     result.nu = result.last - (estimated ? 2 : 0);
     if (result.nu < 1) {

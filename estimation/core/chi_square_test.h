@@ -69,6 +69,9 @@ struct ChiSquareResult {
     std::vector<float> probabilities;  // p_0 .. p_k (complete data: class k merged into k-1)
     std::vector<std::int32_t> frequencies;
     int last = 0;  // L: the last class in the sum
+    // Of each class 0 .. L: the expected count n p_j and its term (f_j - n p_j)^2 / (n p_j).
+    std::vector<double> expected;
+    std::vector<double> terms;
     double statistic = 0;
     int nu = 0;
     double critical = 0;

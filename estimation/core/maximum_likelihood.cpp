@@ -215,17 +215,28 @@ WeibullEstimate estimateWeibull(const ReliabilityDataSet& data) {
     double sumL2 = 0;   // sum c L^2 u^m
     double sumUm = 0;   // sum c u^m
     double sumLUm = 0;  // sum c L u^m
-    for (const ScaledRecord& record : records) {
+    WeibullInformation& information = estimate.information;
+    for (int i = 1; i <= data.size(); ++i) {
+        const ScaledRecord& record = records[std::size_t(i - 1)];
         const double L = record.logU + std::log(check.largestTime / eta);
         const double um = std::exp(m * L);
         sumUm += record.count * um;
         sumLUm += record.count * L * um;
         sumL2 += record.count * L * L * um;
+        information.terms.push_back(
+            {data.record(i).time, data.record(i).count, record.failure, L, um});
     }
     const double Imm = r / (m * m) + sumL2;
     const double Imeta = r / eta - (sumUm / eta + (m / eta) * sumLUm);
     const double Ietaeta = m * (m + 1.0) * sumUm / (eta * eta) - r * m / (eta * eta);
     const double D = Imm * Ietaeta - Imeta * Imeta;
+    information.sumUm = sumUm;
+    information.sumLUm = sumLUm;
+    information.sumL2Um = sumL2;
+    information.Imm = Imm;
+    information.Imeta = Imeta;
+    information.Ietaeta = Ietaeta;
+    information.determinant = D;
     const double mttf = eta * S_GAMMA(1.0 + 1.0 / m);
     if (!(D > 0.0) || !std::isfinite(D) || !holdsInSingle(m) || !holdsInSingle(eta) ||
         !holdsInSingle(mttf)) {

@@ -23,6 +23,7 @@
 // iteration from m = 1 converges the root is the same.
 
 #include <cstdint>
+#include <vector>
 
 #include "estimation/core/estimation_messages.h"
 #include "workbench/core/data_status.h"
@@ -57,6 +58,30 @@ struct ExponentialEstimate {
 // At least two records (TooFewRecords); a failure, and every time above 0 (InvalidData).
 ExponentialEstimate estimateExponential(const ReliabilityDataSet& data);
 
+// A record's terms of the observed information at the estimate: L = ln(t / eta) and u^m =
+// (t / eta)^m.
+struct WeibullInformationTerm {
+    float time = 0;
+    std::int32_t count = 1;
+    bool failure = true;
+    double L = 0;
+    double um = 0;
+};
+
+// The observed information of the estimate and the sums it is made of (each over all records,
+// with the counts): I_mm = r/m^2 + sum c L^2 u^m, I_meta = r/eta - (sum c u^m)/eta -
+// (m/eta) sum c L u^m, I_etaeta = m(m + 1) (sum c u^m)/eta^2 - r m/eta^2, and its determinant.
+struct WeibullInformation {
+    std::vector<WeibullInformationTerm> terms;
+    double sumUm = 0;
+    double sumLUm = 0;
+    double sumL2Um = 0;
+    double Imm = 0;
+    double Imeta = 0;
+    double Ietaeta = 0;
+    double determinant = 0;
+};
+
 struct WeibullEstimate {
     EstimationStatus status = EstimationStatus::Ok;
     std::int64_t failures = 0;  // r
@@ -68,6 +93,7 @@ struct WeibullEstimate {
     double varEta = 0;
     double covMEta = 0;
     int iterations = 0;  // of the shape search
+    WeibullInformation information;
 };
 
 // At least two records (TooFewRecords); a failure, every time above 0, failures not all at the

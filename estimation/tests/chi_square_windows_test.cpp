@@ -2,6 +2,7 @@
 // division, the risk level and the parameters, the result table and chart, the "続けますか"
 // choices, and the refusals.
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -17,6 +18,8 @@
 #include "common/ui/testing/test_context.h"
 #include "estimation/ui/chi_square_windows.h"
 #include "workbench/ui/data_editor_window.h"
+
+#include "common/ui/working_table_dialog.h"
 
 namespace zavi {
 namespace {
@@ -88,6 +91,9 @@ TEST_F(ChiSquareProgramTest, GivenParametersAndClassCountGiveTheResultAndChart) 
     EXPECT_FALSE(program->editor()->isVisible());
     EXPECT_EQ(window()->grid()->rowCount(), 11);
     EXPECT_EQ(window()->grid()->item(10, 1)->text(), QString("     +10.000"));
+    auto* workingTable = window()->findChild<QAction*>("mnuWorkingTable");
+    ASSERT_NE(workingTable, nullptr);
+    EXPECT_FALSE(workingTable->isEnabled());  // no result yet
 
     // Own classes: the count, 3. Then 5 % and the given m = 2, eta = 6 (eta = 1 is asked again).
     messages.answerNext(MessageAnswer::Yes);
@@ -122,6 +128,22 @@ TEST_F(ChiSquareProgramTest, GivenParametersAndClassCountGiveTheResultAndChart) 
               100);
     EXPECT_TRUE(child<QPushButton>(window(), "Command_13")->isVisible());
     EXPECT_FALSE(child<QPushButton>(window(), "Command_1")->isVisible());
+
+    // "計算表": the three classes with the observed counts and terms that add up to the
+    // statistic shown.
+    ASSERT_TRUE(workingTable->isEnabled());
+    workingTable->trigger();
+    auto* tableWindow = window()->findChild<WorkingTableDialog*>("WorkingTableDialog");
+    ASSERT_NE(tableWindow, nullptr);
+    const WorkingSection& classes = tableWindow->table().sections[1];
+    ASSERT_EQ(classes.rows.size(), 3u);
+    double sum = 0;
+    for (std::size_t j = 0; j < 3; ++j) {
+        EXPECT_EQ(classes.rows[j][3].value, j < 2 ? 3.0 : 4.0);
+        sum += classes.rows[j][6].value;
+    }
+    EXPECT_NEAR(sum, window()->result()->statistic, 1e-12);
+    tableWindow->close();
 
     // "検定" again: same classes, 1 %, fitted parameters (two degrees of freedom fewer: nu < 1).
     clickButton(window(), "Command_10");

@@ -1,5 +1,6 @@
 // The maximum-likelihood program driven through its real windows, with scripted messages.
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 
 #include "common/ui/testing/drivers.h"
 #include "common/ui/testing/test_context.h"
+#include "common/ui/working_table_dialog.h"
 #include "estimation/ui/mle_program.h"
 #include "estimation/ui/mle_settings_window.h"
 #include "plotting/core/analysis_settings.h"
@@ -172,11 +174,36 @@ TEST_F(MleProgramTest, WeibullEstimateIntervalsAndBLifeOfTheNistExample) {
               utf8List({"  ｍ   = 1.720797", "  η   = 606.5276", "  MTTF = 540.737"}));
     EXPECT_EQ(openWindow("ZV100107"), nullptr);  // no censoring question for Weibull
 
+    // "計算表" before any interval: the estimate's working without limits. At the estimate
+    // sum c (t/eta)^m = r, and the table lists the record at 500 with its count 10.
+    auto* workingTable = analysis()->findChild<QAction*>("mnuWorkingTable");
+    ASSERT_NE(workingTable, nullptr);
+    ASSERT_TRUE(workingTable->isEnabled());
+    workingTable->trigger();
+    auto* tableWindow = analysis()->findChild<WorkingTableDialog*>("WorkingTableDialog");
+    ASSERT_NE(tableWindow, nullptr);
+    const WorkingTable first = tableWindow->table();
+    EXPECT_NEAR(first.sections[1].rows[1][1].value, 10.0, 1e-9);  // Σ c u^m
+    EXPECT_EQ(first.sections[0].rows.back()[2].value, 10.0);
+    EXPECT_EQ(first.sections.back().rows.size(), 4u);  // determinant, m, η, MTTF
+    tableWindow->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     // The limits at CL 90, as computed independently in the core's tests.
     request("Command1", "ZV100109", {"90"});
     EXPECT_EQ(textsOf(analysis()->output()),
               utf8List({"【区間推定(CL= 90 %)】:", "0.89483 ≦  ｍ ≦ 2.54676",
                         "4.0107E+2 ≦  η ≦ 8.1199E+2"}));
+    // Now the table lists the limits of that level.
+    workingTable->trigger();
+    tableWindow = analysis()->findChild<WorkingTableDialog*>("WorkingTableDialog");
+    ASSERT_NE(tableWindow, nullptr);
+    const WorkingSection& results = tableWindow->table().sections.back();
+    ASSERT_EQ(results.rows.size(), 9u);
+    EXPECT_EQ(results.rows[5][0].text, "m lower");
+    EXPECT_NEAR(results.rows[5][1].value, 0.89483, 5e-6);
+    tableWindow->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     request("Command0", "ZV100104", {"10", "90"});
     EXPECT_EQ(textsOf(analysis()->output()),
               utf8List({"【B10ﾗｲﾌ 】: 1.6402E+2",

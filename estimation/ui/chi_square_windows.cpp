@@ -24,6 +24,8 @@
 #include "common/ui/standard_menus.h"
 #include "common/ui/surface_view.h"
 #include "common/ui/widget_helpers.h"
+#include "common/ui/working_table_dialog.h"
+#include "estimation/core/estimation_working_tables.h"
 #include "workbench/ui/data_editor_window.h"
 
 namespace zavi {
@@ -128,6 +130,11 @@ ChiSquareWindow::ChiSquareWindow(ProgramContext& context, ReliabilityDataSet rec
     quitItem->setObjectName("mnuExit");
     connect(printItem, &QAction::triggered, this, &ChiSquareWindow::print);
     connect(quitItem, &QAction::triggered, this, [this] { finish(true); });
+    // The working of the test shown.
+    workingTableAction_ = menuBar()->addAction(q("計算表(&T)"));
+    workingTableAction_->setObjectName("mnuWorkingTable");
+    workingTableAction_->setEnabled(false);
+    connect(workingTableAction_, &QAction::triggered, this, &ChiSquareWindow::openWorkingTable);
     addHelpMenu(menuBar(), [this] { openAboutBox(context_, this); });
 
     view_ = new SurfaceView(this);
@@ -368,7 +375,18 @@ void ChiSquareWindow::parametersGiven(const WeibullParameters& parameters, bool 
     }
     parameters_ = parameters;
     result_ = std::move(result);
+    // The working of this result, taken now: a new division replaces the classes before the
+    // next test.
+    workingTable_ =
+        chiSquareWorkingTable(data_, classes_, parameters_, estimated, *result_, riskPercent_);
+    workingTableAction_->setEnabled(true);
     showResult();
+}
+
+void ChiSquareWindow::openWorkingTable() {
+    if (workingTable_) {
+        zavi::openWorkingTable(*workingTable_, toQString(kCaption), context_.messages(), this);
+    }
 }
 
 void ChiSquareWindow::showResult() {

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "common/core/recorded_surface.h"
+#include "common/core/working_table.h"
 #include "estimation/core/chi_square_report.h"
 #include "workbench/core/data_workbench.h"
 #include "workbench/ui/editor_host.h"
@@ -26,6 +27,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QAction;
 class QTableWidget;
 
 namespace zavi {
@@ -111,6 +113,8 @@ class ChiSquareWindow : public QMainWindow {
     void test();
     void parametersGiven(const WeibullParameters& parameters, bool estimated);
     void showResult();
+    // "計算表": the working of the last result (nothing before the first).
+    void openWorkingTable();
     void fail(ChiSquareStatus status);
     void finish(bool endProgram);
     void listData();
@@ -123,6 +127,8 @@ class ChiSquareWindow : public QMainWindow {
     WeibullParameters parameters_;
     std::optional<ChiSquareResult> result_;
     int riskPercent_ = 5;
+    std::optional<WorkingTable> workingTable_;  // of the result shown
+    QAction* workingTableAction_;
     bool hadResult_ = false;
     bool finished_ = false;
 

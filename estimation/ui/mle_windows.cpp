@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "common/core/number_text.h"
@@ -12,6 +13,8 @@
 #include "common/ui/qt_font_metrics.h"
 #include "common/ui/surface_view.h"
 #include "common/ui/widget_helpers.h"
+#include "common/ui/working_table_dialog.h"
+#include "estimation/core/estimation_working_tables.h"
 #include "estimation/core/mle_report.h"
 #include "workbench/core/data_status.h"
 
@@ -217,6 +220,37 @@ AnalysisWindow::AnalysisWindow(ProgramContext& context, LifeModel model, Reliabi
     output_.setPixelScale();
     output_.setFont(FontSpec{"ＭＳ ゴシック", 12});
     output_.clear();
+
+    // The menu bar above the fixed places of the controls, which move down by its height.
+    auto* bar = new QMenuBar(this);
+    workingTableAction_ = bar->addAction(toQString("計算表(&T)"));
+    workingTableAction_->setObjectName("mnuWorkingTable");
+    workingTableAction_->setEnabled(false);
+    connect(workingTableAction_, &QAction::triggered, this, &AnalysisWindow::openWorkingTable);
+    const int barHeight = bar->sizeHint().height();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != bar) {
+            child->move(child->pos() + QPoint(0, barHeight));
+        }
+    }
+    bar->setGeometry(0, 0, kWindowWidth, barHeight);
+    setFixedSize(kWindowWidth, kOutputPanel.bottom() + 14 + barHeight);
+}
+
+void AnalysisWindow::openWorkingTable() {
+    // The limits at the level last asked for, once an interval or a B-life was requested.
+    const bool level = values_.confidence > 0.0F && values_.confidence < 100.0F;
+    WorkingTable table;
+    if (model_ == LifeModel::Weibull) {
+        const WeibullInterval limits = weibullInterval(weibull_, values_.confidence);
+        table = weibullMleWorkingTable(weibull_, values_.confidence, level ? &limits : nullptr);
+    } else {
+        const ExponentialInterval limits =
+            exponentialInterval(exponential_, censoringType_, values_.confidence);
+        table = exponentialMleWorkingTable(data_, exponential_, censoringType_, values_.confidence,
+                                           level ? &limits : nullptr);
+    }
+    zavi::openWorkingTable(std::move(table), caption(), context_.messages(), this);
 }
 
 AnalysisWindow::~AnalysisWindow() = default;
@@ -238,6 +272,7 @@ void AnalysisWindow::run() {
             refuse(estimationMessage(weibull_.status));
             return;
         }
+        workingTableAction_->setEnabled(true);
         const auto lines = weibullResultLines(weibull_);
         openOver(new ResultBox(model_, lines, this));
         return;
@@ -247,6 +282,7 @@ void AnalysisWindow::run() {
         refuse(estimationMessage(exponential_.status));
         return;
     }
+    workingTableAction_->setEnabled(true);
     const auto lines = exponentialResultLines(exponential_);
     auto* box = new ResultBox(model_, lines, this);
     connect(box, &QDialog::finished, this, [this] {

@@ -17,6 +17,7 @@
 #include "common/core/recorded_surface.h"
 #include "estimation/core/maximum_likelihood.h"
 
+class QAction;
 class QLineEdit;
 class QPushButton;
 
@@ -113,6 +114,8 @@ class AnalysisWindow : public QWidget {
     void requestLife();
     void requestInterval();
     void write(std::span<const std::string> lines);
+    // "計算表": the working of the estimate.
+    void openWorkingTable();
 
     ProgramContext& context_;
     LifeModel model_;
@@ -124,6 +127,7 @@ class AnalysisWindow : public QWidget {
 
     QPushButton* lifeButton_;      // Command0
     QPushButton* intervalButton_;  // Command1
+    QAction* workingTableAction_;  // mnuWorkingTable
     RecordedSurface output_;
     SurfaceView* outputView_;
 };

@@ -95,6 +95,7 @@ LineFit regressXAt(XAt xAt, std::span<const float> values, std::span<const float
         }
     }
     const double qyy = sums.qyy;
+    fit.sums = {sums.W, meanX, meanY, qxx, qyy, qxy};
     if (qxy == 0.0 || qxx == 0.0 || qyy == 0.0) {
         return fit;
     }

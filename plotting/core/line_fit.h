@@ -39,6 +39,17 @@ struct WeightBands {
     }
 };
 
+// The sums of a fit (weighted when the fit is): W the sum of the weights (the point count K
+// unweighted), the means, and the corrected sums of squares and products.
+struct LineSums {
+    double W = 0;
+    double meanX = 0;
+    double meanY = 0;
+    double qxx = 0;
+    double qyy = 0;
+    double qxy = 0;
+};
+
 // A fitted line y = slope * x + intercept.
 struct LineFit {
     bool ok = false;  // false when the points do not determine a line (see regressXOnY)
@@ -46,6 +57,7 @@ struct LineFit {
     float intercept = 0;
     float rSquared = 0;
     double rSquaredExact = 0;  // r^2 before rounding, for comparisons (the location search)
+    LineSums sums{};           // of the fit, also when it is not ok
 };
 
 // Least squares of x on y (the plotted times are the random variable of a probability plot,

@@ -93,6 +93,8 @@ AnalysisError drawChart(DrawingSurface& surface, DrawInterpreter& draw,
                         ReliabilityDataSet& data, ChartState& state) {
     // The eye-fit starts from the paper on the screen: none until this redraw draws one.
     state.paper.valid = false;
+    state.drawnAnalysis.reset();
+    state.drawnData.reset();
     // The time range of the axis drawn: the paper's own, or the data chart's (whose linear
     // axis runs from 0 to xMax).
     const bool rangeValid = state.kind == ChartKind::ProbabilityPaper
@@ -127,6 +129,10 @@ AnalysisError drawChart(DrawingSurface& surface, DrawInterpreter& draw,
         return analysis.error;
     }
     drawPaper(surface, draw, paper, settings, analysis, state);
+    state.drawnAnalysis = analysis;
+    // The parameters in effect as drawn: an eye-fitted line's come from the line on the paper.
+    state.drawnAnalysis->parameters = state.current;
+    state.drawnData = data;
     return AnalysisError::None;
 }
 

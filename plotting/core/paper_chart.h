@@ -67,6 +67,11 @@ struct ChartState {
     // them).
     std::vector<ReliabilityRecord> openedRecords;
     std::optional<AnalysisSettings> openedSettings;
+
+    // The paper last drawn: its analysis and the data set as that analysis left it (prepared),
+    // which its calculation table shows; none after the data chart or an error.
+    std::optional<PaperAnalysis> drawnAnalysis;
+    std::optional<ReliabilityDataSet> drawnData;
 };
 
 // ER_MES: after an analysis error (whose message analysisErrorText gives) the chart state drops

@@ -56,6 +56,8 @@ struct PaperAnalysis {
     bool fitted = false;  // false while the eye-fitted line replaces the fit
     PaperParameters parameters;
     std::optional<ConfidenceBand> band;
+    // The working of the least-squares fit (none while the eye-fitted line stands for it).
+    std::optional<FitWorking> working;
 };
 
 // What the chart state contributes to an analysis.
@@ -123,7 +125,7 @@ struct PaperDescription {
     double (*ordinate)(double F) = nullptr;         // y of a probability, increasing with F
     YAxisRange (*yAxisRange)(int range) = nullptr;  // the grid lines and labels of range 1..5
     std::string_view probabilityCaption;            // "F(t)[%]", left of the top of the axis
-    PaperStyle style;
+    PaperStyle style{};
     // The editor holds pairs of a time and its F(t) (a pair grid) instead of records.
     bool pairData = false;
 
@@ -147,6 +149,8 @@ struct PaperDescription {
     // The values of the parameter panel (papers whose panel is a list of values; nullptr for
     // the Weibull paper, whose panel is its own).
     std::vector<PanelValue> (*panelValues)(const PaperParameters& parameters) = nullptr;
+    // The results the calculation table lists; nullptr: the panel's values.
+    std::vector<PanelValue> (*resultValues)(const PaperParameters& parameters) = nullptr;
 
     // The paper drawn instead when the settings choose the second option of the screen's
     // choice frame (the extreme-value paper of minima); nullptr: none.

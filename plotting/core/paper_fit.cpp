@@ -1,5 +1,7 @@
 #include "plotting/core/paper_fit.h"
 
+#include <utility>
+
 namespace zavi {
 
 PaperFitter::PaperFitter(std::span<const PlotPoint> points, const PaperTransform& transform,
@@ -26,6 +28,7 @@ PaperFitter::PaperFitter(std::span<const PlotPoint> points, const PaperTransform
         w_.reserve(points.size());
         for (float y : y_) {
             w_.push_back(bands.weightOf(y, limits));
+            bands_.push_back(WeightBands::bandOf(y, limits));
         }
     }
     ordinateSums_ = sumOrdinates(y_, w_);
@@ -51,6 +54,15 @@ LineFit PaperFitter::fit(float location) {
         }
     }
     return regressXOnY(distinctX_, timeOf_, y_, w_, ordinateSums_);
+}
+
+FitWorking PaperFitter::working(const LineFit& line, float location) const {
+    std::vector<float> x;
+    x.reserve(timeOf_.size());
+    for (const std::uint32_t time : timeOf_) {
+        x.push_back(distinctX_[time]);
+    }
+    return {location, std::move(x), y_, bands_, w_, line};
 }
 
 }  // namespace zavi

@@ -23,6 +23,18 @@ struct PaperTransform {
     void (*ordinates)(std::span<const float> F, std::span<float> out) = nullptr;
 };
 
+// The working of a paper's fit: each point's abscissa x at the location fitted and ordinate y,
+// as the fit took them (single precision), the band and weight of each point (empty for the
+// unweighted fit), and the line with its sums.
+struct FitWorking {
+    float location = 0;
+    std::vector<float> x;
+    std::vector<float> y;
+    std::vector<int> bands;
+    std::vector<float> weights;
+    LineFit line;
+};
+
 // The parts of a fit that do not change with the location parameter (the ordinates and the
 // weights, single precision, and their sums) are computed once; fit() takes the abscissae at a
 // location, once for each distinct time.
@@ -33,6 +45,8 @@ class PaperFitter {
 
     LineFit fit(float location);
     std::span<const float> ordinates() const { return y_; }
+    // The working of the last fit, which gave line at location.
+    FitWorking working(const LineFit& line, float location) const;
 
   private:
     PaperTransform transform_;
@@ -42,6 +56,7 @@ class PaperFitter {
     std::vector<float> y_;
     std::vector<float> w_;
     OrdinateSums ordinateSums_;
+    std::vector<int> bands_;
 };
 
 }  // namespace zavi

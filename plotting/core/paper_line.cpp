@@ -66,6 +66,7 @@ PaperAnalysis analyzePaper(ReliabilityDataSet& data, const AnalysisSettings& set
             return out;
         }
         out.fitted = true;
+        out.working = fitter.working(fit, 0.0F);
         out.parameters =
             recipe.parametersOf(paperLineOf(fit), float(std::sqrt(double(fit.rSquared))));
     }

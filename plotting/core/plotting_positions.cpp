@@ -68,10 +68,12 @@ void rankByCumulativeHazard(const ReliabilityDataSet& data, RankedData& out) {
             continue;
         }
         // The record's items fail one after another: at risk n - c + count, ..., n - c + 1.
-        H += hazardIncrement(n - c, record.count);
+        const double increment = hazardIncrement(n - c, record.count);
+        H += increment;
         PlotPoint p;
         p.time = record.time;
         p.cumulative = c;
+        p.hazardIncrement = increment;
         p.F = float(1.0 - std::exp(-H));
         out.points.push_back(p);
     }

@@ -18,6 +18,7 @@ struct PlotPoint {
     float time = 0;
     float F = 0;                  // plotting position, a fraction
     std::int64_t cumulative = 0;  // c: the sum of the counts up to and including this record
+    double hazardIncrement = 0;   // cumulative hazard: what the record added to H (else 0)
 };
 
 struct RankedData {

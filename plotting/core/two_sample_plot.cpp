@@ -7,6 +7,7 @@
 #include "common/core/palette.h"
 #include "plotting/core/paper_chart.h"
 #include "plotting/core/paper_drawing.h"
+#include "plotting/core/paper_working_table.h"
 #include "plotting/core/weibull_analysis.h"
 #include "plotting/core/weibull_paper.h"
 
@@ -50,7 +51,7 @@ std::optional<LevelFit> fitLevel(const std::vector<ReliabilityRecord>& records,
         error = out.ranked.error;
         return std::nullopt;
     }
-    const WeibullFit fit = fitLine(out.ranked.points, 0.0F, settings.weighting);
+    const WeibullFit fit = fitLine(out.ranked.points, 0.0F, settings.weighting, &out.working);
     if (!fit.ok || !std::isfinite(fit.m) || !std::isfinite(fit.eta) || !(fit.m != 0.0F)) {
         error = AnalysisError::InvalidData;
         return std::nullopt;
@@ -66,6 +67,7 @@ std::optional<LevelFit> fitLevel(const std::vector<ReliabilityRecord>& records,
     for (const PlotPoint& p : out.ranked.points) {
         out.ordinates.push_back(float(weibullOrdinate(p.F)));
     }
+    out.prepared = std::move(data);
     return out;
 }
 
@@ -100,6 +102,33 @@ void drawLevelMarker(DrawingSurface& surface, int level, double x, double y) {
             }
             break;
     }
+}
+
+WorkingTable twoSampleWorkingTable(const PaperDescription& paper, const AnalysisSettings& settings,
+                                   const TwoSampleAnalysis& analysis) {
+    WorkingTable table;
+    for (std::size_t g = 0; g < analysis.levels.size(); ++g) {
+        const LevelFit& level = analysis.levels[g];
+        PaperAnalysis fitted;
+        fitted.ranked = level.ranked;
+        fitted.fitted = true;
+        fitted.parameters.values = {level.m, level.eta, 0.0F};
+        fitted.parameters.r = level.r;
+        fitted.working = level.working;
+        WorkingTable own = paperWorkingTable(weibullPaper(), settings, level.prepared, fitted);
+        const std::string mark = "水準" + std::to_string(g + 1);
+        for (WorkingSection& section : own.sections) {
+            if (section.key == "results") {
+                addNamedValue(section, "B50", WorkingCell::of(level.bLife));
+            }
+            section.key = "level" + std::to_string(g + 1) + "." + section.key;
+            section.caption = mark + ": " + section.caption;
+            table.sections.push_back(std::move(section));
+        }
+    }
+    // The two-sample plot's own title rather than the Weibull paper's.
+    table.title = workingTableTitle(paper);
+    return table;
 }
 
 TwoSampleAnalysis analyzeTwoSample(std::span<const std::vector<ReliabilityRecord>> levels,

@@ -10,6 +10,7 @@
 
 #include "common/core/draw_macro.h"
 #include "common/core/drawing_surface.h"
+#include "common/core/working_table.h"
 #include "plotting/core/analysis_settings.h"
 #include "plotting/core/paper_description.h"
 #include "plotting/core/plotting_positions.h"
@@ -36,9 +37,11 @@ struct LevelFit {
     float m = 0;
     float eta = 0;
     float r = 0;
-    double mu = 0;     // eta Gamma(1 + 1/m)
-    double sigma = 0;  // eta sqrt(Gamma(1 + 2/m) - Gamma(1 + 1/m)^2)
-    float bLife = 0;   // t_B = eta (-ln(1 - B/100))^(1/m) for B = 50
+    double mu = 0;                // eta Gamma(1 + 1/m)
+    double sigma = 0;             // eta sqrt(Gamma(1 + 2/m) - Gamma(1 + 1/m)^2)
+    float bLife = 0;              // t_B = eta (-ln(1 - B/100))^(1/m) for B = 50
+    ReliabilityDataSet prepared;  // the level's records as ranked
+    FitWorking working;           // of the fit
 };
 
 enum class TwoSampleStatus {
@@ -63,6 +66,12 @@ struct TwoSampleAnalysis {
 TwoSampleAnalysis analyzeTwoSample(std::span<const std::vector<ReliabilityRecord>> levels,
                                    const AnalysisSettings& settings, int capacity,
                                    CountWidth countWidth);
+
+// The calculation table of a successful analysis: each level's sections as the Weibull paper's
+// (its records, sums and results, the B50 life among them), their keys and captions marked
+// with the level.
+WorkingTable twoSampleWorkingTable(const PaperDescription& paper, const AnalysisSettings& settings,
+                                   const TwoSampleAnalysis& analysis);
 
 // The message of a failed analysis (empty when it succeeded).
 std::string twoSampleMessage(const TwoSampleAnalysis& analysis);

@@ -46,6 +46,7 @@ class WeibullFitter {
 
     WeibullFit fit(float gamma) {
         const LineFit line = fitter_.fit(gamma);
+        last_ = line;
         WeibullFit f;
         f.gamma = gamma;
         if (!line.ok) {
@@ -61,14 +62,24 @@ class WeibullFitter {
         return f;
     }
 
+    // The working of the last fit.
+    FitWorking working(float gamma) const { return fitter_.working(last_, gamma); }
+
   private:
     PaperFitter fitter_;
+    LineFit last_;
 };
 
 }  // namespace
 
-WeibullFit fitLine(std::span<const PlotPoint> points, float gamma, Weighting weighting) {
-    return WeibullFitter(points, weighting).fit(gamma);
+WeibullFit fitLine(std::span<const PlotPoint> points, float gamma, Weighting weighting,
+                   FitWorking* working) {
+    WeibullFitter fitter(points, weighting);
+    const WeibullFit fit = fitter.fit(gamma);
+    if (working != nullptr) {
+        *working = fitter.working(gamma);
+    }
+    return fit;
 }
 
 std::optional<float> searchLocation(double lower, double upper,
@@ -109,7 +120,8 @@ std::optional<float> searchLocation(double lower, double upper,
     return bestGamma;
 }
 
-std::optional<WeibullFit> searchGamma(std::span<const PlotPoint> points, Weighting weighting) {
+std::optional<WeibullFit> searchGamma(std::span<const PlotPoint> points, Weighting weighting,
+                                      FitWorking* working) {
     if (points.empty() || allTimesEqual(points)) {
         return std::nullopt;
     }
@@ -124,6 +136,9 @@ std::optional<WeibullFit> searchGamma(std::span<const PlotPoint> points, Weighti
         return std::nullopt;
     }
     const WeibullFit fit = fitter.fit(*gamma);
+    if (working != nullptr) {
+        *working = fitter.working(*gamma);
+    }
     return fit.ok ? std::optional<WeibullFit>(fit) : std::nullopt;
 }
 
@@ -166,8 +181,9 @@ void fitWeibullPoints(PaperAnalysis& out, const AnalysisSettings& settings,
     }
 
     WeibullFit fit;
+    FitWorking working;
     if (search) {
-        const auto found = searchGamma(points, settings.weighting);
+        const auto found = searchGamma(points, settings.weighting, &working);
         if (!found) {
             // Equal times have no line at any gamma; otherwise the range (-t1, t1) was empty.
             out.error =
@@ -189,13 +205,14 @@ void fitWeibullPoints(PaperAnalysis& out, const AnalysisSettings& settings,
             out.parameters.values[2] = gamma;
             return;
         }
-        fit = fitLine(points, gamma, settings.weighting);
+        fit = fitLine(points, gamma, settings.weighting, &working);
         if (!fit.ok) {
             out.error = AnalysisError::InvalidData;
             return;
         }
     }
     out.fitted = true;
+    out.working = std::move(working);
     out.parameters.values = {fit.m, fit.eta, fit.gamma};
     out.parameters.r = fit.r;
 }

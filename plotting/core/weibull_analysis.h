@@ -43,7 +43,9 @@ struct WeibullFit {
 // Least squares of x on y over the points at this gamma, unweighted or with the weights of
 // WeightBands::standard() (a point's band is compared on the paper's ordinate). m, a, r^2, eta
 // and r are single precision.
-WeibullFit fitLine(std::span<const PlotPoint> points, float gamma, Weighting weighting);
+// working: when given, receives the working of the fit.
+WeibullFit fitLine(std::span<const PlotPoint> points, float gamma, Weighting weighting,
+                   FitWorking* working = nullptr);
 
 // The location-parameter search: maximise rSquaredAt(gamma) from lower to upper. Each pass
 // walks the grid lower + i step (i = 0..10, each point computed afresh) while r^2 does not drop;
@@ -58,7 +60,9 @@ std::optional<float> searchLocation(double lower, double upper,
 // The search over (-t1, t1): lower = -t1, upper = t1 - 1e-12, and the first step a tenth of the
 // range (shortened by 1e-6 of itself so that the walk stays below t1). nullopt when the range
 // is empty (t1 not above 5e-13) or no fit exists.
-std::optional<WeibullFit> searchGamma(std::span<const PlotPoint> points, Weighting weighting);
+// working: when given, receives the working of the fit at the gamma found.
+std::optional<WeibullFit> searchGamma(std::span<const PlotPoint> points, Weighting weighting,
+                                      FitWorking* working = nullptr);
 
 // Mean mu = eta Gamma(1 + 1/m) + gamma and standard deviation
 // sigma = eta sqrt(Gamma(1 + 2/m) - Gamma(1 + 1/m)^2), from S_GAMMA. Not finite where the

@@ -68,6 +68,14 @@ float percentPoint(double percent, const PaperParameters& parameters) {
     return weibullPercentPoint(percent, parameters.values[0], parameters.values[1]);
 }
 
+// m, η, γ as fitted, the correlation and the moments.
+std::vector<PanelValue> resultValues(const PaperParameters& parameters) {
+    const WeibullParameters p = weibullParameters(parameters);
+    return {{"m", "m", p.m, "0.000"},         {"eta", "η", p.eta, "0.000E+#0"},
+            {"gamma", "γ", p.gamma, "0.000"}, {"r", "r", p.r, "0.0000"},
+            {"mu", "μ", p.mu, "0.000E+#0"},   {"sigma", "σ", p.sigma, "0.000E+#0"}};
+}
+
 }  // namespace
 
 const PaperDescription& weibullPaper() {
@@ -97,6 +105,7 @@ const PaperDescription& weibullPaper() {
                       .timeAt = referenceTimeAt,
                       .color = PaletteColor(4)},
         .percentPoint = percentPoint,
+        .resultValues = resultValues,
     };
     return paper;
 }

@@ -1,11 +1,19 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <cmath>
 
 #include "common/core/number_text.h"
+#include "common/core/text_codec.h"
 #include "common/ui/surface_view.h"
+#include "common/ui/working_table_dialog.h"
 #include "plotting/tests/program_window_fixture.h"
 #include "plotting/tests/recorded_ops.h"
 
@@ -198,6 +206,18 @@ TEST_F(ChartWindowTest, EyeFitStartMoveAndRelease) {
     EXPECT_TRUE(program->chartState().eyeFitActive);
     EXPECT_NEAR(current().m, turnedM, 1e-3);
     EXPECT_TRUE(opsOfKind(surface(), Kind::Line, PaletteColor(2)).empty());
+    // Its calculation table lists the eye-fitted line's parameters, and no least-squares sums.
+    chart()->findChild<QAction*>("mnuWorkingTable")->trigger();
+    auto* table = chart()->findChild<WorkingTableDialog*>("WorkingTableDialog");
+    ASSERT_NE(table, nullptr);
+    const WorkingSection& results = table->table().sections.back();
+    EXPECT_EQ(results.caption, "結果（目視直線）");
+    EXPECT_EQ(results.rows[0][1].value, double(current().m));
+    for (const WorkingSection& section : table->table().sections) {
+        EXPECT_NE(section.key, "sums");
+    }
+    table->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // "めのこ線解除": a fresh fit.
     clickButton(chart(), "Command3");
@@ -355,6 +375,51 @@ TEST_F(ChartWindowTest, ClosingTheChartReturnsToTheEditorWithTheGridIntact) {
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(editor()->isVisible());
     EXPECT_FALSE(settingsWindow()->isVisible());
+}
+
+// "計算表": the working of the paper on the screen, copied as TAB text and saved as CP932 CSV.
+TEST_F(ChartWindowTest, WorkingTableOfThePaperOnTheScreen) {
+    openPaper();
+    auto* action = chart()->findChild<QAction*>("mnuWorkingTable");
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    auto* dialog = chart()->findChild<WorkingTableDialog*>("WorkingTableDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    const WorkingTable& table = dialog->table();
+
+    // The records as ranked: seven rows, the first failure at 35 with H = 1/7 of n = 7, the
+    // censored record at 60 without a point; the results are the parameters on the panel.
+    const WorkingSection& records = table.sections[1];
+    ASSERT_EQ(records.rows.size(), 7u);
+    EXPECT_EQ(records.rows[0][1].value, 35.0);
+    EXPECT_NEAR(records.rows[0][7].value, 100.0 * (1.0 - std::exp(-1.0 / 7)), 1e-4);
+    EXPECT_TRUE(records.rows[2][7].text.empty());
+    const WorkingSection& results = table.sections.back();
+    EXPECT_EQ(results.rows[0][1].value, double(current().m));
+    EXPECT_EQ(results.rows[1][1].value, double(current().eta));
+    // The grid shows the same cells: the records' heading row follows the settings section.
+    const int firstRecord = 2 + int(table.sections[0].rows.size()) + 1 + 2;
+    EXPECT_EQ(dialog->grid()->item(firstRecord, 7)->text(),
+              QString::fromStdString(records.rows[0][7].text));
+
+    clickButton(dialog, "cmdCopy");
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_EQ(copied, QString::fromStdString(workingTableText(table)));
+    EXPECT_TRUE(copied.contains("\t35\t"));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("table.csv");
+    ASSERT_TRUE(dialog->saveCsv(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const DecodeResult decoded = decodeCp932(file.readAll().toStdString());
+    ASSERT_TRUE(decoded.ok);
+    EXPECT_EQ(decoded.text, workingTableCsv(table));
+    // A file that cannot be written is reported, and nothing is left behind.
+    EXPECT_FALSE(dialog->saveCsv(folder.filePath("no/such/table.csv")));
+    EXPECT_EQ(messages.texts().size(), 1);
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST_P(PaperTest, PercentPointOfTheParameters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, PaperTest, ::testing::ValuesIn(kLines),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(NormalPapers, DescriptionsOfTheThreePrograms) {
     // Dsize: 0802 takes up to 7000, 0803 and 0804 up to 3000 (5000 reads as 999 there).

@@ -53,6 +53,37 @@ TEST(TwoSamplePlot, EachLevelGetsItsOwnFit) {
     EXPECT_EQ(analysis.levels[1].ranked.points.size(), 6u);
 }
 
+// The calculation table holds each level's own records, fit and results, marked by level.
+TEST(TwoSamplePlot, WorkingTableOfBothLevels) {
+    const auto analysis = analyze({onTheLine(), failures({20, 45, 80, 130, 210, 330})});
+    ASSERT_TRUE(analysis.ok());
+    const WorkingTable table =
+        twoSampleWorkingTable(twoSamplePaper(), twoSamplePaper().defaults, analysis);
+    std::vector<std::string> keys;
+    for (const WorkingSection& section : table.sections) {
+        keys.push_back(section.key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"level1.settings", "level1.records", "level1.sums",
+                                              "level1.results", "level2.settings", "level2.records",
+                                              "level2.sums", "level2.results"}));
+    EXPECT_EQ(table.sections[5].rows.size(), 6u);
+    EXPECT_EQ(table.sections[5].rows[5][1].value, 330.0);
+    EXPECT_TRUE(table.sections[1].caption.starts_with("水準1: "));
+    for (std::size_t g = 0; g < 2; ++g) {
+        const WorkingSection& results = table.sections[4 * g + 3];
+        EXPECT_EQ(results.rows[0][1].value, double(analysis.levels[g].m));
+        EXPECT_EQ(results.rows[1][1].value, double(analysis.levels[g].eta));
+        EXPECT_EQ(results.rows.back()[0].text, "B50");
+        EXPECT_EQ(results.rows.back()[1].value, double(analysis.levels[g].bLife));
+        // The records' F are the level's plotting positions.
+        const WorkingSection& records = table.sections[4 * g + 1];
+        for (std::size_t k = 0; k < records.rows.size(); ++k) {
+            EXPECT_NEAR(records.rows[k][7].value, 100.0 * analysis.levels[g].ranked.points[k].F,
+                        1e-9);
+        }
+    }
+}
+
 TEST(TwoSamplePlot, RefusesLevelsThatGiveNoLine) {
     struct Case {
         const char* name;

@@ -13,6 +13,7 @@
 
 #include "common/ui/testing/drivers.h"
 #include "common/ui/testing/test_context.h"
+#include "common/ui/working_table_dialog.h"
 #include "plotting/tests/recorded_ops.h"
 #include "plotting/ui/settings_window.h"
 #include "plotting/ui/two_sample_program.h"
@@ -90,6 +91,18 @@ TEST_F(TwoSampleWindowTest, TwoLevelsOnOnePaperAndBackToTheEditor) {
     EXPECT_EQ(testing::rowText(surface(), 25, 9).substr(0, 8), "水準1:");
     EXPECT_EQ(testing::rowText(surface(), 27, 9).substr(0, 8), "水準2:");
     EXPECT_FALSE(chart->findChild<QAction*>("mnuExit")->isEnabled());
+
+    // "計算表": both levels' working; the second level's censored record at 110 has no point.
+    auto* workingTable = chart->findChild<QAction*>("mnuWorkingTable");
+    ASSERT_TRUE(workingTable->isEnabled());
+    workingTable->trigger();
+    auto* tableWindow = chart->findChild<WorkingTableDialog*>("WorkingTableDialog");
+    ASSERT_NE(tableWindow, nullptr);
+    const WorkingSection& second = tableWindow->table().sections[5];
+    ASSERT_EQ(second.rows.size(), 4u);
+    EXPECT_EQ(second.rows[1][1].value, 110.0);
+    EXPECT_TRUE(second.rows[1][7].text.empty());
+    tableWindow->close();
 
     clickButton(chart, "Command0");
     QApplication::processEvents();

@@ -19,7 +19,9 @@
 #include "common/ui/standard_menus.h"
 #include "common/ui/surface_view.h"
 #include "common/ui/widget_helpers.h"
+#include "common/ui/working_table_dialog.h"
 #include "plotting/core/paper_chart.h"
+#include "plotting/core/paper_working_table.h"
 #include "plotting/ui/chart_dialogs.h"
 #include "plotting/ui/probability_plot_program.h"
 
@@ -115,7 +117,21 @@ void ChartWindow::buildMenus() {
     QAction* quit = file->addAction(QString::fromUtf8("終了(&E)"));
     quit->setObjectName("mnuExit");
     connect(quit, &QAction::triggered, this, &ChartWindow::endProgram);
+    // The working of the paper on the screen.
+    workingTableAction_ = menuBar()->addAction(QString::fromUtf8("計算表(&T)"));
+    workingTableAction_->setObjectName("mnuWorkingTable");
+    connect(workingTableAction_, &QAction::triggered, this, &ChartWindow::openWorkingTable);
     addHelpMenu(menuBar(), [this] { openAboutBox(program_.context(), this); });
+}
+
+void ChartWindow::openWorkingTable() {
+    const ChartState& state = program_.chartState();
+    if (!state.drawnAnalysis || !state.drawnData) {
+        return;
+    }
+    zavi::openWorkingTable(paperWorkingTable(program_.chartPaper(), program_.settings(),
+                                             *state.drawnData, *state.drawnAnalysis),
+                           program_.context().code(), program_.messages(), this);
 }
 
 void ChartWindow::showChart() {
@@ -144,6 +160,7 @@ void ChartWindow::redraw() {
 }
 
 void ChartWindow::updateButtons() {
+    workingTableAction_->setEnabled(program_.chartState().drawnAnalysis.has_value());
     const auto captions = mainButtonCaptions(program_.chartState().kind);
     for (std::size_t i = 0; i < main_.size(); ++i) {
         main_[i]->setText(toQString(captions[i]));

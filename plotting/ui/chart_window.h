@@ -10,6 +10,7 @@
 
 #include "plotting/core/paper_chart.h"
 
+class QAction;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -51,6 +52,8 @@ class ChartWindow : public QMainWindow {
 
   private:
     void buildMenus();
+    // "計算表": the calculation table of the paper on the screen.
+    void openWorkingTable();
     void placeControls();
     void updateButtons();
     void showEyeFitRow(bool shown);
@@ -61,6 +64,7 @@ class ChartWindow : public QMainWindow {
 
     ProbabilityPlotProgram& program_;
     SurfaceView* view_;
+    QAction* workingTableAction_ = nullptr;
     std::array<QPushButton*, 7> main_{};
     std::array<QPushButton*, 5> eyeFit_{};
     QLabel* coefficientLabel_;

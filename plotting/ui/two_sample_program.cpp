@@ -15,6 +15,7 @@
 #include "common/ui/standard_menus.h"
 #include "common/ui/surface_view.h"
 #include "common/ui/widget_helpers.h"
+#include "common/ui/working_table_dialog.h"
 #include "plotting/ui/settings_window.h"
 #include "workbench/core/data_preparation.h"
 #include "workbench/ui/data_editor_window.h"
@@ -70,6 +71,17 @@ TwoSampleChartWindow::TwoSampleChartWindow(TwoSampleProgram& program, QWidget* p
     QAction* quit = file->addAction(QString::fromUtf8("終了(&E)"));
     quit->setObjectName("mnuExit");
     quit->setEnabled(false);
+    // The working of both levels' fits.
+    workingTableAction_ = menuBar()->addAction(QString::fromUtf8("計算表(&T)"));
+    workingTableAction_->setObjectName("mnuWorkingTable");
+    workingTableAction_->setEnabled(false);
+    connect(workingTableAction_, &QAction::triggered, this, [this] {
+        if (analysis_ && analysis_->ok()) {
+            openWorkingTable(
+                twoSampleWorkingTable(program_.paper(), program_.settings(), *analysis_),
+                program_.context().code(), program_.context().messages(), this);
+        }
+    });
     addHelpMenu(menuBar(), [this] { openAboutBox(program_.context(), this); });
 }
 
@@ -84,11 +96,12 @@ void TwoSampleChartWindow::showChart() {
     RecordedSurface& surface = program_.context().surface();
     surface.clear();
     setTwoSampleChartScale(surface);
-    const TwoSampleAnalysis analysis =
-        analyzeTwoSample(program_.levels(), program_.settings(),
-                         program_.workbench().data.capacity(), program_.paper().countWidth);
+    analysis_ = analyzeTwoSample(program_.levels(), program_.settings(),
+                                 program_.workbench().data.capacity(), program_.paper().countWidth);
+    const TwoSampleAnalysis& analysis = *analysis_;
     drawTwoSampleChart(surface, program_.context().draw(), program_.paper(), program_.settings(),
                        analysis);
+    workingTableAction_->setEnabled(analysis.ok());
     view_->refresh();
     if (!analysis.ok()) {
         program_.context().messages().show(this, toQString(twoSampleMessage(analysis)));

@@ -10,14 +10,17 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 #include "common/ui/program_context.h"
+
 #include "plotting/core/analysis_settings.h"
 #include "plotting/core/paper_description.h"
 #include "plotting/core/two_sample_plot.h"
 #include "workbench/core/data_workbench.h"
 #include "workbench/ui/editor_host.h"
 
+class QAction;
 class QPushButton;
 
 namespace zavi {
@@ -49,6 +52,8 @@ class TwoSampleChartWindow : public QMainWindow {
     TwoSampleProgram& program_;
     SurfaceView* view_;
     QPushButton* back_;
+    QAction* workingTableAction_;
+    std::optional<TwoSampleAnalysis> analysis_;  // of the chart shown
 };
 
 class TwoSampleProgram : public QObject, public DataEditorHost {

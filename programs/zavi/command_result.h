@@ -116,6 +116,8 @@ struct CommandResult {
     int exitCode = kExitOk;
     std::vector<Message> messages;  // in the order said; printed whatever the exit code
     std::vector<std::variant<ResultValue, Table>> items;
+    // The items are printed even when the exit code is not 0 (a check that reports what failed).
+    bool printOnFailure = false;
 
     // Appends a value; the reference lasts until the next item is added.
     ResultValue& value(std::string name, Cell cell) {

@@ -56,6 +56,7 @@ std::span<const Command> allCommands() {
         kDistLognormalCommand,
         kDistBinomialCommand,
         kDistPoissonCommand,
+        kValidateCommand,
     };
     return commands;
 }
@@ -75,7 +76,7 @@ int runCommand(const Command& command, const Arguments& arguments, std::istream&
         result.exitCode = kExitUsageError;
     }
     writeMessages(result, err);
-    if (result.exitCode == kExitOk) {
+    if (result.exitCode == kExitOk || result.printOnFailure) {
         writeResult(result, *outputFormatNamed(*format), out);
     }
     return result.exitCode;

@@ -96,4 +96,7 @@ extern const Command kDistLognormalCommand;
 extern const Command kDistBinomialCommand;
 extern const Command kDistPoissonCommand;
 
+// The reference cases of the analyses, run through the programs' code.
+extern const Command kValidateCommand;
+
 }  // namespace zavi::cli

@@ -9,12 +9,14 @@
 #include "common/core/number_text.h"
 #include "estimation/core/chi_square_report.h"
 #include "estimation/core/chi_square_test.h"
+#include "estimation/core/estimation_working_tables.h"
 #include "estimation/core/ks_table.h"
 #include "estimation/core/maximum_likelihood.h"
 #include "estimation/core/mle_report.h"
 #include "programs/zavi/commands.h"
 #include "programs/zavi/data_input.h"
 #include "programs/zavi/option_values.h"
+#include "programs/zavi/working_table_output.h"
 #include "workbench/core/data_status.h"
 
 namespace zavi::cli {
@@ -35,9 +37,9 @@ constexpr auto kCensoringOptions = std::to_array<OptionSpec>({
      "complete data are always 2"},
 });
 
-constexpr auto kWeibullMleOptions = joinOptions(kMleDataOptions, kFormatOptions);
+constexpr auto kWeibullMleOptions = joinOptions(kMleDataOptions, kTableOptions, kFormatOptions);
 constexpr auto kExponentialMleOptions =
-    joinOptions(kMleDataOptions, kCensoringOptions, kFormatOptions);
+    joinOptions(kMleDataOptions, kCensoringOptions, kTableOptions, kFormatOptions);
 
 struct MleInput {
     ReliabilityDataSet data;
@@ -160,6 +162,12 @@ CommandResult runExponentialMle(const Arguments& args, std::istream& standardInp
     // As the program: complete data are failure-terminated without asking.
     const auto type =
         e.complete ? CensoringType::FailureTerminated : static_cast<CensoringType>(*censoring);
+    if (args.has("table")) {
+        const ExponentialInterval limits = exponentialInterval(e, type, input->confidence);
+        addWorkingTable(
+            exponentialMleWorkingTable(input->data, e, type, input->confidence, &limits), result);
+        return result;
+    }
     addHeading(*input, "Exponential", e.failures, result);
     result.value("totalTime", Cell::number(e.totalTime)).line("T     = ");
     result.value("mttf", Cell::number(e.mttf)).line("MTTF  = ");
@@ -187,6 +195,11 @@ CommandResult runWeibullMle(const Arguments& args, std::istream& standardInput) 
     const WeibullEstimate e = estimateWeibull(input->data);
     if (e.status != EstimationStatus::Ok) {
         return result.fail(kExitDataError, estimationMessage(e.status));
+    }
+    if (args.has("table")) {
+        const WeibullInterval limits = weibullInterval(e, input->confidence);
+        addWorkingTable(weibullMleWorkingTable(e, input->confidence, &limits), result);
+        return result;
     }
     addHeading(*input, "Weibull", e.failures, result);
     // The windows show m and eta in single precision; the machine forms keep the double.
@@ -285,7 +298,7 @@ constexpr auto kChiSquareOwnOptions = std::to_array<OptionSpec>({
     {"eta", "E", "given scale parameter, above 1 (with --m)"},
     {"form", "1..4", "data form (default: a DAT file's own; 3 for CSV and standard input)"},
 });
-constexpr auto kChiSquareOptions = joinOptions(kChiSquareOwnOptions, kFormatOptions);
+constexpr auto kChiSquareOptions = joinOptions(kChiSquareOwnOptions, kTableOptions, kFormatOptions);
 
 CommandResult runChiSquare(const Arguments& args, std::istream& standardInput) {
     CommandResult result;
@@ -372,6 +385,11 @@ CommandResult runChiSquare(const Arguments& args, std::istream& standardInput) {
     const ChiSquareResult test = chiSquareTest(data, division, parameters, estimated, *risk);
     if (test.status != ChiSquareStatus::Ok) {
         return result.fail(kExitDataError, chiSquareMessage(test.status));
+    }
+    if (args.has("table")) {
+        addWorkingTable(chiSquareWorkingTable(data, division, parameters, estimated, test, *risk),
+                        result);
+        return result;
     }
 
     result.value("records", Cell::number(std::int64_t(data.times.size()))).line("records      : ");

@@ -11,6 +11,7 @@
 #include "plotting/core/normal_paper.h"
 #include "plotting/core/paper_axes.h"
 #include "plotting/core/paper_chart.h"
+#include "plotting/core/paper_working_table.h"
 #include "plotting/core/two_sample_plot.h"
 #include "plotting/core/weibull_analysis.h"
 #include "plotting/core/weibull_paper.h"
@@ -18,6 +19,7 @@
 #include "programs/zavi/commands.h"
 #include "programs/zavi/data_input.h"
 #include "programs/zavi/option_values.h"
+#include "programs/zavi/working_table_output.h"
 #include "testdesign/core/weibull_arrhenius.h"
 
 namespace zavi::cli {
@@ -237,20 +239,6 @@ std::string methodName(RankingMethod method) {
     return method == RankingMethod::MedianRank ? "median ranks" : "cumulative hazard";
 }
 
-struct PointLimits {
-    double lower = NAN;
-    double upper = NAN;
-};
-
-// The confidence limits of point k (0-based): L(k), and 1 - L(K - 1 - k) above it.
-PointLimits limitsOf(const PaperAnalysis& analysis, std::size_t k) {
-    if (!analysis.band || analysis.band->perPointLower.size() != analysis.ranked.points.size()) {
-        return {};
-    }
-    const auto& lower = analysis.band->perPointLower;
-    return {lower[k], 1.0 - lower[lower.size() - 1 - k]};
-}
-
 // The analysis as a result: the data and its ranking, the points with their limits, then the
 // parameters.
 void addAnalysis(const PaperCommand& command, const AnalysisInput& input,
@@ -286,7 +274,7 @@ void addAnalysis(const PaperCommand& command, const AnalysisInput& input,
                  {}};
     for (std::size_t k = 0; k < ranked.points.size(); ++k) {
         const PlotPoint& point = ranked.points[k];
-        const PointLimits limits = limitsOf(analysis, k);
+        const PointLimits limits = pointLimits(analysis, k);
         points.rows.push_back({Cell::number(k + 1), Cell::number(point.time),
                                Cell::number(point.F, percentText(point.F)),
                                Cell::number(limits.lower, percentText(limits.lower)),
@@ -345,6 +333,12 @@ CommandResult runAnalysis(const Arguments& args, std::istream& standardInput) {
             message += badRecord;
         }
         return result.fail(kExitDataError, message);
+    }
+    if (args.has("table")) {
+        addWorkingTable(paperWorkingTable(paperFor(program, input->settings), input->settings,
+                                          input->data, analysis),
+                        result);
+        return result;
     }
     addAnalysis(command, *input, analysis, result);
     return result;
@@ -477,6 +471,10 @@ CommandResult runTwoSampleAnalysis(const Arguments& args, std::istream& standard
         return result;
     }
     const auto& [input, analysis] = *analysed;
+    if (args.has("table")) {
+        addWorkingTable(twoSampleWorkingTable(twoSamplePaper(), input.settings, analysis), result);
+        return result;
+    }
     result.value("title", Cell::text(input.settings.title)).line("title: ").only(kText | kJson);
     result.value("unit", Cell::text(input.settings.unit)).only(kJson);
     Table levels{"levels",
@@ -701,20 +699,24 @@ constexpr auto kWeibullArrheniusRenderOptions =
                     {"size", "WxH", "picture size in pixels (default 1280x800)"},
                 }));
 
-constexpr auto kTwoSampleOptions = joinOptions(kTwoSampleAnalysisOptions, kFormatOptions);
+constexpr auto kTwoSampleOptions =
+    joinOptions(kTwoSampleAnalysisOptions, kTableOptions, kFormatOptions);
 constexpr auto kTwoSampleRenderOptions =
     joinOptions(kTwoSampleAnalysisOptions, kChartFileOptions,
                 std::to_array<OptionSpec>({
                     {"size", "WxH", "picture size in pixels (default 1280x960)"},
                 }));
 
-constexpr auto kWeibullOptions = joinOptions(kWeibullAnalysisOptions, kFormatOptions);
+constexpr auto kWeibullOptions =
+    joinOptions(kWeibullAnalysisOptions, kTableOptions, kFormatOptions);
 constexpr auto kWeibullRenderOptions = joinOptions(kWeibullAnalysisOptions, kWeibullChartOptions);
-constexpr auto kNormalOptions = joinOptions(kNormalAnalysisOptions, kFormatOptions);
+constexpr auto kNormalOptions = joinOptions(kNormalAnalysisOptions, kTableOptions, kFormatOptions);
 constexpr auto kNormalRenderOptions = joinOptions(kNormalAnalysisOptions, kPaperChartOptions);
-constexpr auto kLognormalOptions = joinOptions(kLognormalAnalysisOptions, kFormatOptions);
+constexpr auto kLognormalOptions =
+    joinOptions(kLognormalAnalysisOptions, kTableOptions, kFormatOptions);
 constexpr auto kLognormalRenderOptions = joinOptions(kLognormalAnalysisOptions, kPaperChartOptions);
-constexpr auto kExtremeValueOptions = joinOptions(kExtremeValueAnalysisOptions, kFormatOptions);
+constexpr auto kExtremeValueOptions =
+    joinOptions(kExtremeValueAnalysisOptions, kTableOptions, kFormatOptions);
 constexpr auto kExtremeValueRenderOptions =
     joinOptions(kExtremeValueAnalysisOptions, kPaperChartOptions);
 
