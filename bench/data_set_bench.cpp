@@ -19,15 +19,15 @@ constexpr int kRecords = 7000;
 
 // 7000 records on 400 distinct times (about 17 per time), counts 1 to 3, marks among failure
 // modes, the censor mark and censored modes: many ties, many merges.
-ReliabilityDataSet tiedData(int distinctTimes = 400) {
+ReliabilityDataSet tiedData(int distinctTimes = 400, int records = kRecords) {
     std::mt19937 random(2024);
     std::uniform_int_distribution<int> time(1, distinctTimes);
     std::uniform_int_distribution<int> count(1, 3);
     const std::vector<std::string> marks = {"x", "x", "o", "A", "B", "o(C)", "D", "E"};
     std::uniform_int_distribution<std::size_t> mark(0, marks.size() - 1);
-    ReliabilityDataSet data(3 * kRecords);
+    ReliabilityDataSet data(3 * records);
     data.dataForm = DataForm::CensoredWithCounts;
-    for (int i = 0; i < kRecords; ++i) {
+    for (int i = 0; i < records; ++i) {
         data.append({static_cast<float>(time(random)) * 2.5F, count(random), marks[mark(random)]});
     }
     return data;
@@ -82,6 +82,20 @@ void BM_PrepareForRanking(benchmark::State& state) {
              [](ReliabilityDataSet& d) { benchmark::DoNotOptimize(prepareForRanking(d)); });
 }
 BENCHMARK(BM_PrepareForRanking)->Unit(benchmark::kMicrosecond);
+
+// The preparation as data grow beyond the windows' capacity (the command line takes up to ten
+// million records): arguments records and distinct times, about 17 records a time or all of
+// them tied at one time. The cost grows as n log n (the sort); every later step is linear.
+void BM_PrepareAtScale(benchmark::State& state) {
+    const auto n = static_cast<int>(state.range(0));
+    const auto distinct = static_cast<int>(state.range(1));
+    timeStep(state, tiedData(distinct == 0 ? n / 17 : distinct, n),
+             [](ReliabilityDataSet& d) { benchmark::DoNotOptimize(prepareForRanking(d)); });
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_PrepareAtScale)
+    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 const DatHeader kHeader{"t(i) ", "ＺＡＶＩ．０８０１", DataForm::CensoredWithCounts};
 

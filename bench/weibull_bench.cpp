@@ -94,7 +94,8 @@ void BM_RedrawExtremeValuePaperOfMinima7000Censored(benchmark::State& state) {
 }
 
 // The analysis alone, as `zavi weibull` runs it: preparation, ranking, the location search (or
-// the fit at gamma = 0) and the band. Arguments: records, location searched (1) or fixed (0).
+// the fit at gamma = 0) and the band. Arguments: records (7000, the windows' largest data, and
+// the command line's larger ones), location searched (1) or fixed (0).
 void BM_WeibullAnalysis(benchmark::State& state) {
     const auto n = static_cast<int>(state.range(0));
     const std::vector<ReliabilityRecord> records = lifeTestRecords(n, true);
@@ -105,7 +106,9 @@ void BM_WeibullAnalysis(benchmark::State& state) {
     ReliabilityDataSet data(n);
     applyToDataSet(settings, data);
     for (auto _ : state) {
+        state.PauseTiming();  // the copy of the records is not the analysis's
         data.assign(records);
+        state.ResumeTiming();
         const PaperAnalysis analysis = analyzeWeibull(data, settings, {});
         if (analysis.error != AnalysisError::None) {
             state.SkipWithError("the analysis failed");
@@ -141,7 +144,7 @@ BENCHMARK(BM_RedrawLognormalPaper7000Censored)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawExtremeValuePaper7000Censored)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawExtremeValuePaperOfMinima7000Censored)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WeibullAnalysis)
-    ->ArgsProduct({{7000}, {0, 1}})
+    ->ArgsProduct({{7000, 10'000, 100'000, 1'000'000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MomentsOfANearlyFlatLine);
 BENCHMARK(BM_BandDotsFromAFarPoint)->Unit(benchmark::kMicrosecond);

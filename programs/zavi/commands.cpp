@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 
 #include "programs/zavi/option_values.h"
 #include "programs/zavi/result_writers.h"
@@ -71,7 +72,13 @@ int runCommand(const Command& command, const Arguments& arguments, std::istream&
                             ? choiceOption(arguments, "format", {"text", "json", "csv"}, result)
                             : std::optional<std::string>("text");
     if (format) {
-        result = command.run(arguments, in);
+        try {
+            result = command.run(arguments, in);
+        } catch (const std::bad_alloc&) {
+            // Large capacities are taken as far as memory goes.
+            result = CommandResult{}.fail(kExitDataError,
+                                          "not enough memory for the data (try a smaller --dsize)");
+        }
     } else {
         result.exitCode = kExitUsageError;
     }

@@ -13,6 +13,10 @@
 
 namespace zavi::cli {
 
+std::size_t fileLimitFor(int capacity) {
+    return std::max(kMaxDatFileBytes, static_cast<std::size_t>(std::max(capacity, 0)) * 128);
+}
+
 namespace {
 
 bool endsWithCsv(const std::string& path) {
@@ -79,7 +83,7 @@ LoadedData fromFile(DatFile& file, std::optional<DataForm> form, int capacity) {
 }
 
 LoadedData fromDatFile(const std::string& path, std::optional<DataForm> form, int capacity) {
-    DatReadResult read = readDatFile(path);
+    DatReadResult read = readDatFile(path, fileLimitFor(capacity));
     if (read.status != DataStatus::Ok) {
         LoadedData failed;
         failed.message = lineMessage(read.status, read.errorLine);
@@ -90,7 +94,7 @@ LoadedData fromDatFile(const std::string& path, std::optional<DataForm> form, in
 
 // A CSV file is data of form 3 (time, count, mark) without a title.
 LoadedData fromCsvFile(const std::string& path, std::optional<DataForm> form, int capacity) {
-    CsvReadResult read = readCsvFile(path);
+    CsvReadResult read = readCsvFile(path, fileLimitFor(capacity));
     if (read.status != DataStatus::Ok) {
         LoadedData failed;
         failed.message = lineMessage(read.status, read.errorLine);
@@ -110,8 +114,7 @@ LoadedData loadData(const std::string& source, std::optional<DataForm> form, int
         return endsWithCsv(source) ? fromCsvFile(source, form, capacity)
                                    : fromDatFile(source, form, capacity);
     }
-    // At most as much as a data file holds.
-    const FileBytes text = readStreamBytes(standardInput, kMaxDatFileBytes);
+    const FileBytes text = readStreamBytes(standardInput, fileLimitFor(capacity));
     LoadedData failed;
     if (text.status != DataStatus::Ok) {
         failed.message = dataStatusMessage(text.status);

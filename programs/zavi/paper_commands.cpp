@@ -51,7 +51,8 @@ constexpr auto kWeibullAnalysisOptions = joinOptions(
     kAxisOptions,
     std::to_array<OptionSpec>({
         {"title", "TEXT", "title (default: the file's, or ＺＡＶＩ．０８０１)"},
-        {"dsize", "999..7000", "record capacity, as the programs' Dsize (default 7000)"},
+        {"dsize", "999..10000000",
+         "record capacity (default 7000, the program's Dsize; its window takes at most that)"},
     }));
 
 // The papers without a location parameter: their axis defaults are the programs'.
@@ -115,6 +116,9 @@ struct AnalysisInput;
 // What the commands of one paper program are made of.
 struct PaperCommand {
     const PaperDescription& (*paper)();
+    // The largest --dsize: the program's Dsize, or more for a command that analyses larger data
+    // than the window takes.
+    int dsizeLimit;
     std::string_view plotName;  // "Weibull plot of " + the source
     // The parameter rows of the result, of the paper analysed.
     void (*addParameters)(const PaperDescription& paper, const AnalysisInput& input,
@@ -134,7 +138,7 @@ struct AnalysisInput {
 // of the first.
 std::optional<AnalysisInput> prepareInput(const PaperDescription& paper, const Arguments& args,
                                           std::istream& standardInput, CommandResult& result,
-                                          std::size_t sources = 1) {
+                                          std::size_t sources = 1, int dsizeLimit = 0) {
     result.exitCode = kExitUsageError;  // a failure is the user's, unless the data cannot be read
     if (args.positional.size() != sources) {
         result.error(sources == 1
@@ -144,8 +148,8 @@ std::optional<AnalysisInput> prepareInput(const PaperDescription& paper, const A
                                "them from standard input)");
         return std::nullopt;
     }
-    const auto capacity =
-        wholeNumberOption(args, "dsize", paper.dsizeLimit, kMinimumDsize, paper.dsizeLimit, result);
+    const auto capacity = wholeNumberOption(args, "dsize", paper.dsizeLimit, kMinimumDsize,
+                                            std::max(dsizeLimit, paper.dsizeLimit), result);
     const auto formNumber = wholeNumberOption(args, "form", 0, 1, 4, result);
     const auto yRange = wholeNumberOption(args, "yrange", 4, 1, 5, result);
     const auto label = wholeNumberOption(args, "label", 1, 0, 2, result);
@@ -314,7 +318,7 @@ template <const PaperCommand& command>
 CommandResult runAnalysis(const Arguments& args, std::istream& standardInput) {
     CommandResult result;
     const PaperDescription& program = command.paper();
-    auto input = prepareInput(program, args, standardInput, result);
+    auto input = prepareInput(program, args, standardInput, result, 1, command.dsizeLimit);
     if (!input) {
         return result;
     }
@@ -361,7 +365,7 @@ CommandResult runRender(const Arguments& args, std::istream& standardInput) {
     if (!scale || !size) {
         return result.fail(kExitUsageError);
     }
-    auto input = prepareInput(command.paper(), args, standardInput, result);
+    auto input = prepareInput(command.paper(), args, standardInput, result, 1, command.dsizeLimit);
     if (!input) {
         return result;
     }
@@ -427,10 +431,14 @@ void addPanelValues(const PaperDescription& paper, const AnalysisInput&,
     }
 }
 
-const PaperCommand kWeibullPaperCommand{weibullPaper, "Weibull plot of ", addWeibullParameters};
-const PaperCommand kNormalPaperCommand{normalPaper, "normal plot of ", addPanelValues};
-const PaperCommand kLognormalPaperCommand{lognormalPaper, "lognormal plot of ", addPanelValues};
-const PaperCommand kExtremeValuePaperCommand{extremeValuePaper, "extreme-value plot of ",
+// zavi weibull analyses up to ten million records (field data of whole fleets).
+constexpr int kLargeDataDsizeLimit = 10'000'000;
+const PaperCommand kWeibullPaperCommand{weibullPaper, kLargeDataDsizeLimit, "Weibull plot of ",
+                                        addWeibullParameters};
+const PaperCommand kNormalPaperCommand{normalPaper, 0, "normal plot of ", addPanelValues};
+const PaperCommand kLognormalPaperCommand{lognormalPaper, 0, "lognormal plot of ",
+                                          addPanelValues};
+const PaperCommand kExtremeValuePaperCommand{extremeValuePaper, 0, "extreme-value plot of ",
                                              addPanelValues};
 
 // ---- The two-sample plot --------------------------------------------------------------------

@@ -124,8 +124,8 @@ std::optional<ReliabilityRecord> recordOf(const std::vector<std::string>& fields
 
 }  // namespace
 
-CsvReadResult parseCsvFile(std::string_view bytes) {
-    if (bytes.size() > kMaxDatFileBytes) {
+CsvReadResult parseCsvFile(std::string_view bytes, std::size_t maxBytes) {
+    if (bytes.size() > maxBytes) {
         return failure(DataStatus::FileTooLarge, 0);
     }
     const DecodedText decoded = decodeDataFile(bytes, true);
@@ -163,12 +163,12 @@ CsvReadResult parseCsvFile(std::string_view bytes) {
     return result;
 }
 
-CsvReadResult readCsvFile(const std::filesystem::path& path) {
-    FileBytes file = readFileBytes(path, kMaxDatFileBytes);
+CsvReadResult readCsvFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    FileBytes file = readFileBytes(path, maxBytes);
     if (file.status != DataStatus::Ok) {
         return failure(file.status, 0);
     }
-    return parseCsvFile(file.bytes);
+    return parseCsvFile(file.bytes, maxBytes);
 }
 
 }  // namespace zavi

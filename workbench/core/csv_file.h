@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "workbench/core/dat_file.h"
 #include "workbench/core/data_status.h"
 #include "workbench/core/reliability_data_set.h"
 
@@ -32,10 +33,11 @@ struct CsvReadResult {
     int errorLine = 0;  // line of the file (from 1) where reading failed; 0 when not tied to one
 };
 
-// FileTooLarge (beyond the data file's limit), InvalidEncoding, LineTooLong, EmptyFile (no
+// FileTooLarge (beyond maxBytes, by default the data file's limit), InvalidEncoding, LineTooLong, EmptyFile (no
 // record) or BadRecord, with the line.
-CsvReadResult parseCsvFile(std::string_view bytes);
+CsvReadResult parseCsvFile(std::string_view bytes, std::size_t maxBytes = kMaxDatFileBytes);
 // FileNotFound, ReadFailed or FileTooLarge, or the result of parseCsvFile.
-CsvReadResult readCsvFile(const std::filesystem::path& path);
+CsvReadResult readCsvFile(const std::filesystem::path& path,
+                          std::size_t maxBytes = kMaxDatFileBytes);
 
 }  // namespace zavi

@@ -28,8 +28,8 @@ bool isSavableText(std::string_view text) {
 
 }  // namespace
 
-DatReadResult parseDatFile(std::string_view bytes) {
-    if (bytes.size() > kMaxDatFileBytes) {
+DatReadResult parseDatFile(std::string_view bytes, std::size_t maxBytes) {
+    if (bytes.size() > maxBytes) {
         return failure(DataStatus::FileTooLarge, 0);
     }
     // CP932 as written, or UTF-8 after a byte-order mark; a final ^Z is dropped.
@@ -104,12 +104,12 @@ DatReadResult parseDatFile(std::string_view bytes) {
     return result;
 }
 
-DatReadResult readDatFile(const std::filesystem::path& path) {
-    FileBytes file = readFileBytes(path, kMaxDatFileBytes);
+DatReadResult readDatFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    FileBytes file = readFileBytes(path, maxBytes);
     if (file.status != DataStatus::Ok) {
         return failure(file.status, 0);
     }
-    return parseDatFile(file.bytes);
+    return parseDatFile(file.bytes, maxBytes);
 }
 
 DataStatus checkFileForEditor(const DatFile& file, DataForm editorForm, CountWidth countWidth) {

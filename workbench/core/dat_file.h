@@ -53,10 +53,12 @@ struct DatReadResult {
 inline constexpr std::size_t kMaxDatFileBytes = 8 * 1024 * 1024;
 inline constexpr std::size_t kMaxDatLineBytes = 4096;
 
-// The contents of a data file.
-DatReadResult parseDatFile(std::string_view bytes);
+// The contents of a data file. FileTooLarge beyond maxBytes (the command-line tool raises the
+// limit with the capacity it is asked for).
+DatReadResult parseDatFile(std::string_view bytes, std::size_t maxBytes = kMaxDatFileBytes);
 // FileNotFound, ReadFailed or FileTooLarge, or the result of parseDatFile.
-DatReadResult readDatFile(const std::filesystem::path& path);
+DatReadResult readDatFile(const std::filesystem::path& path,
+                          std::size_t maxBytes = kMaxDatFileBytes);
 
 // Whether a file may be loaded into an editor of data form editorForm. A file of a higher form
 // than an editor of form 1 or 2 is refused (FormMismatch) when any count is above 1 or, for

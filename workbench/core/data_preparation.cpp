@@ -146,8 +146,15 @@ void sortByTime(ReliabilityDataSet& data, int n) {
     const bool descending = data.sortDirection == SortDirection::Descending;
     std::vector<ReliabilityRecord> sorted;
     sorted.reserve(static_cast<std::size_t>(data.size()));
+    // The records are read in an order of their own: asking for them some way ahead keeps large
+    // data sets from waiting on memory at every record.
+    constexpr std::size_t kAhead = 16;
+    auto keyAt = [&](std::size_t k) { return keys[descending ? keys.size() - 1 - k : k].index; };
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        sorted.push_back(std::move(records[keys[descending ? keys.size() - 1 - k : k].index]));
+        if (k + kAhead < keys.size()) {
+            __builtin_prefetch(&records[keyAt(k + kAhead)]);
+        }
+        sorted.push_back(std::move(records[keyAt(k)]));
     }
     for (ReliabilityRecord& beyond : data.records().subspan(keys.size())) {
         sorted.push_back(std::move(beyond));

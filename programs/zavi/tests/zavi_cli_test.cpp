@@ -184,6 +184,43 @@ TEST(ZaviWeibull, StandardInputBeyondTheFileLimitIsRefused) {
     EXPECT_NE(run.err.find("ファイルが大きすぎます"), std::string::npos) << run.err;
 }
 
+// Beyond the windows' 7000 records: --dsize takes up to ten million records, and the file limit
+// grows with it (128 bytes a record), for this command only.
+TEST(ZaviWeibull, ALargeCapacityTakesLargerDataAndLargerFiles) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zavi-large-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "fleet.csv";
+    constexpr int kRecords = 70'000;
+    {
+        // Each line padded with blanks to 125 bytes: 8.75 MB, beyond the 8 MiB of a data file.
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 1; i <= kRecords; ++i) {
+            std::string line = std::to_string(i) + (i % 4 == 0 ? ",1,o" : ",1,x");
+            out << std::string(123 - line.size(), ' ') << line << "\r\n";
+        }
+    }
+    const ZaviRun refused = runZavi({"weibull", path.string()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("ファイルが大きすぎます"), std::string::npos) << refused.err;
+
+    const ZaviRun run = runZavi(
+        {"weibull", path.string(), "--dsize", std::to_string(kRecords), "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QJsonObject json = parseJson(run.out);
+    EXPECT_EQ(json["n"].toInt(), kRecords);
+    EXPECT_EQ(json["points"].toArray().size(), kRecords - kRecords / 4);
+
+    for (const char* dsize : {"10000001", "998"}) {
+        const ZaviRun beyond = runZavi({"weibull", path.string(), "--dsize", dsize});
+        EXPECT_EQ(beyond.exitCode, 2) << dsize;
+        EXPECT_NE(beyond.err.find("--dsize"), std::string::npos) << beyond.err;
+    }
+    // The other papers keep their programs' limits.
+    EXPECT_EQ(runZavi({"normal", path.string(), "--dsize", "8000"}).exitCode, 2);
+    std::filesystem::remove_all(folder);
+}
+
 TEST(ZaviWeibull, CsvAndStandardInputGiveTheSameResultAsTheDatFile) {
     const ZaviRun dat =
         runZavi({"weibull", fixture("complete.DAT"), "--form", "3", "--format", "csv"});
