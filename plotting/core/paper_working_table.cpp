@@ -135,7 +135,9 @@ WorkingTable paperWorkingTable(const PaperDescription& paper, const AnalysisSett
 
     WorkingSection settingsSection = namedValues("settings", "条件");
     addNamedValue(settingsSection, "ranking",
-                  WorkingCell::label(hazard ? "H (累積ハザード法)" : "F (メディアンランク法)"));
+                  WorkingCell::label(paper.pairData ? "F (入力値)"
+                                     : hazard       ? "H (累積ハザード法)"
+                                                    : "F (メディアンランク法)"));
     addNamedValue(settingsSection, "n", WorkingCell::of(ranked.totals.totalCount));
     addNamedValue(settingsSection, "r", WorkingCell::of(ranked.totals.failureCount));
     addNamedValue(settingsSection, "N", WorkingCell::of(ranked.recordCount));

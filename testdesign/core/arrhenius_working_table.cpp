@@ -75,8 +75,7 @@ WorkingTable weibullArrheniusWorkingTable(const AnalysisSettings& settings,
     for (std::size_t g = 0; g < analysis.levels.size(); ++g) {
         for (WorkingSection& section : table.sections) {
             if (section.key == "level" + std::to_string(g + 1) + ".results") {
-                addNamedValue(section, bLife + " (p = " + shortestNumber(arrhenius.p) + "%)",
-                              WorkingCell::of(analysis.levels[g].bLife));
+                addNamedValue(section, bLife + "ライフ", WorkingCell::of(analysis.levels[g].bLife));
             }
         }
     }
