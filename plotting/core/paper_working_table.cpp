@@ -20,6 +20,96 @@ WorkingCell percentCell(double fraction) {
     return WorkingCell::shown(100.0 * fraction, "##0.0000");
 }
 
+// The cells of point k in the fit: x, y, the weight band, the weight and the fitted line's
+// abscissa at the point's ordinate (five empty cells when the fit has no such point).
+void appendFitCells(std::vector<WorkingCell>& row, const std::optional<FitWorking>& fit,
+                    std::size_t k) {
+    const bool weighted = fit && !fit->weights.empty();
+    if (!fit || k >= fit->x.size()) {
+        row.resize(row.size() + 5, WorkingCell::empty());
+        return;
+    }
+    const float x = fit->x[k];
+    const float y = fit->y[k];
+    row.push_back(WorkingCell::of(x));
+    row.push_back(WorkingCell::of(y));
+    row.push_back(weighted ? WorkingCell::of(fit->bands[k]) : WorkingCell::empty());
+    row.push_back(weighted ? WorkingCell::of(fit->weights[k]) : WorkingCell::of(1));
+    // The fitted line y = s x + a read back at the point's ordinate.
+    row.push_back(
+        WorkingCell::of((double(y) - double(fit->line.intercept)) / double(fit->line.slope)));
+}
+
+const std::vector<WorkingColumn> kFitColumns{
+    {"x", "x"}, {"y", "y"}, {"band", "帯"}, {"w", "重み"}, {"xFitted", "x(直線)"}};
+
+// The pairs of a pair paper as the fit took them: in increasing time, those with an F only, the
+// F as given.
+WorkingSection pairRecords(const PaperAnalysis& analysis) {
+    WorkingSection records{
+        "records", "データ（整理後）", {{"i", "i"}, {"time", "t"}, {"F", "F[%]"}}, {}};
+    records.columns.insert(records.columns.end(), kFitColumns.begin(), kFitColumns.end());
+    const auto& points = analysis.ranked.points;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        std::vector<WorkingCell> row{WorkingCell::of(std::int64_t(k) + 1),
+                                     WorkingCell::of(points[k].time), percentCell(points[k].F)};
+        appendFitCells(row, analysis.working, k);
+        records.rows.push_back(std::move(row));
+    }
+    return records;
+}
+
+// Every record of a data set as the ranking took it; the plotted ones with their point.
+WorkingSection recordRows(const ReliabilityDataSet& prepared, const PaperAnalysis& analysis) {
+    const RankedData& ranked = analysis.ranked;
+    const bool hazard = ranked.method == RankingMethod::CumulativeHazard;
+    const std::optional<FitWorking>& fit = analysis.working;
+    WorkingSection records{"records",
+                           "データ（整理後）",
+                           {{"i", "i"},
+                            {"time", "t"},
+                            {"count", "件数"},
+                            {"mark", "マーク"},
+                            {"c", "c"},
+                            {"reverseRank", "逆順位"},
+                            {"dH", "ΔH"},
+                            {"F", "F[%]"}},
+                           {}};
+    records.columns.insert(records.columns.end(), kFitColumns.begin(), kFitColumns.end());
+    records.columns.insert(records.columns.end(), {{"lower", "下限[%]"}, {"upper", "上限[%]"}});
+    const std::int64_t n = ranked.totals.totalCount;
+    std::int64_t c = 0;
+    std::size_t k = 0;  // the next point
+    for (int i = 1; i <= prepared.size(); ++i) {
+        const ReliabilityRecord& record = prepared.record(i);
+        c += record.count;
+        // Median ranks plot every record; the cumulative hazard only the failures.
+        const bool plotted = k < ranked.points.size() && ranked.points[k].cumulative == c &&
+                             (!hazard || !prepared.isCensored(i));
+        std::vector<WorkingCell> row{WorkingCell::of(i),
+                                     WorkingCell::of(record.time),
+                                     WorkingCell::of(record.count),
+                                     WorkingCell::label(record.mark),
+                                     WorkingCell::of(c),
+                                     WorkingCell::of(n - c + record.count)};
+        if (!plotted) {
+            row.resize(records.columns.size(), WorkingCell::empty());
+            records.rows.push_back(std::move(row));
+            continue;
+        }
+        const PlotPoint& point = ranked.points[k];
+        row.push_back(hazard ? WorkingCell::of(point.hazardIncrement) : WorkingCell::empty());
+        row.push_back(percentCell(point.F));
+        appendFitCells(row, fit, k);
+        const PointLimits limits = pointLimits(analysis, k);
+        row.push_back(analysis.band ? percentCell(limits.lower) : WorkingCell::empty());
+        row.push_back(analysis.band ? percentCell(limits.upper) : WorkingCell::empty());
+        records.rows.push_back(std::move(row));
+        ++k;
+    }
+    return records;
+}
+
 }  // namespace
 
 std::string workingTableTitle(const PaperDescription& paper) {
@@ -45,7 +135,9 @@ WorkingTable paperWorkingTable(const PaperDescription& paper, const AnalysisSett
 
     WorkingSection settingsSection = namedValues("settings", "条件");
     addNamedValue(settingsSection, "ranking",
-                  WorkingCell::label(hazard ? "H (累積ハザード法)" : "F (メディアンランク法)"));
+                  WorkingCell::label(paper.pairData ? "F (入力値)"
+                                     : hazard       ? "H (累積ハザード法)"
+                                                    : "F (メディアンランク法)"));
     addNamedValue(settingsSection, "n", WorkingCell::of(ranked.totals.totalCount));
     addNamedValue(settingsSection, "r", WorkingCell::of(ranked.totals.failureCount));
     addNamedValue(settingsSection, "N", WorkingCell::of(ranked.recordCount));
@@ -58,69 +150,11 @@ WorkingTable paperWorkingTable(const PaperDescription& paper, const AnalysisSett
                   analysis.band ? WorkingCell::of(settings.confidence) : WorkingCell::label("-"));
     table.sections.push_back(std::move(settingsSection));
 
-    WorkingSection records{"records",
-                           "データ（整理後）",
-                           {{"i", "i"},
-                            {"time", "t"},
-                            {"count", "件数"},
-                            {"mark", "マーク"},
-                            {"c", "c"},
-                            {"reverseRank", "逆順位"},
-                            {"dH", "ΔH"},
-                            {"F", "F[%]"},
-                            {"x", "x"},
-                            {"y", "y"},
-                            {"band", "帯"},
-                            {"w", "重み"},
-                            {"xFitted", "x(直線)"},
-                            {"lower", "下限[%]"},
-                            {"upper", "上限[%]"}},
-                           {}};
-    const std::int64_t n = ranked.totals.totalCount;
-    std::int64_t c = 0;
-    std::size_t k = 0;  // the next point
-    for (int i = 1; i <= prepared.size(); ++i) {
-        const ReliabilityRecord& record = prepared.record(i);
-        c += record.count;
-        // Median ranks plot every record; the cumulative hazard only the failures.
-        const bool plotted = k < ranked.points.size() && ranked.points[k].cumulative == c &&
-                             (!hazard || !prepared.isCensored(i));
-        std::vector<WorkingCell> row{WorkingCell::of(i),
-                                     WorkingCell::of(record.time),
-                                     WorkingCell::of(record.count),
-                                     WorkingCell::label(record.mark),
-                                     WorkingCell::of(c),
-                                     WorkingCell::of(n - c + record.count)};
-        if (!plotted) {
-            row.resize(records.columns.size(), WorkingCell::empty());
-            records.rows.push_back(std::move(row));
-            continue;
-        }
-        const PlotPoint& point = ranked.points[k];
-        row.push_back(hazard ? WorkingCell::of(point.hazardIncrement) : WorkingCell::empty());
-        row.push_back(percentCell(point.F));
-        if (fit && k < fit->x.size()) {
-            const float x = fit->x[k];
-            const float y = fit->y[k];
-            row.push_back(WorkingCell::of(x));
-            row.push_back(WorkingCell::of(y));
-            row.push_back(weighted ? WorkingCell::of(fit->bands[k]) : WorkingCell::empty());
-            row.push_back(weighted ? WorkingCell::of(fit->weights[k]) : WorkingCell::of(1));
-            // The fitted line y = s x + a read back at the point's ordinate.
-            const double xFitted =
-                (double(y) - double(fit->line.intercept)) / double(fit->line.slope);
-            row.push_back(WorkingCell::of(xFitted));
-        } else {
-            row.resize(row.size() + 5, WorkingCell::empty());
-        }
-        const PointLimits limits = pointLimits(analysis, k);
-        row.push_back(analysis.band ? percentCell(limits.lower) : WorkingCell::empty());
-        row.push_back(analysis.band ? percentCell(limits.upper) : WorkingCell::empty());
-        records.rows.push_back(std::move(row));
-        ++k;
+    if (paper.pairData) {
+        table.sections.push_back(pairRecords(analysis));
+    } else {
+        table.sections.push_back(recordRows(prepared, analysis));
     }
-    table.sections.push_back(std::move(records));
-
     if (fit) {
         const LineSums& s = fit->line.sums;
         WorkingSection sums = namedValues("sums", "和（最小二乗法 y = s x + a）");

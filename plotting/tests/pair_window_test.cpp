@@ -13,6 +13,7 @@
 
 #include "common/ui/testing/drivers.h"
 #include "common/ui/testing/test_context.h"
+#include "common/ui/working_table_dialog.h"
 #include "plotting/tests/recorded_ops.h"
 #include "plotting/ui/chart_window.h"
 #include "plotting/ui/pair_plot_program.h"
@@ -154,6 +155,16 @@ TEST_F(PairWindowTest, F9ChecksThePairsBeforeThePaper) {
     // Three red squares: the pair without F is not plotted.
     EXPECT_EQ(testing::opsOfKind(surface(), SurfaceOp::Kind::FilledBox, Rgb{255, 0, 0}).size(), 3u);
     EXPECT_EQ(testing::textsEqual(surface(), "n= 4  c= 4 ").size(), 1u);
+    // "計算表" lists the three pairs fitted, in increasing time, F as typed.
+    program->chartWindow()->findChild<QAction*>("mnuWorkingTable")->trigger();
+    auto* dialog = program->chartWindow()->findChild<WorkingTableDialog*>("WorkingTableDialog");
+    ASSERT_NE(dialog, nullptr);
+    const WorkingSection& records = dialog->table().sections[1];
+    ASSERT_EQ(records.rows.size(), 3u);
+    EXPECT_EQ(records.rows[0][1].value, 120.0);
+    EXPECT_EQ(records.rows[2][1].value, 450.0);
+    EXPECT_NEAR(records.rows[2][2].value, 80.0, 1e-4);
+    dialog->close();
     program->chartWindow()->close();
     QApplication::processEvents();
     EXPECT_TRUE(editor()->isVisible());

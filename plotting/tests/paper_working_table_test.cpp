@@ -10,8 +10,10 @@
 
 #include "plotting/core/extreme_value_paper.h"
 #include "plotting/core/normal_paper.h"
+#include "plotting/core/pair_plot.h"
 #include "plotting/core/weibull_analysis.h"
 #include "plotting/core/weibull_paper.h"
+#include "workbench/core/pair_file.h"
 
 namespace zavi {
 namespace {
@@ -197,6 +199,56 @@ TEST(PaperWorkingTable, OtherPapersListTheirPanelValues) {
             EXPECT_EQ(results.rows[j][1].value, values[j].value);
         }
     }
+}
+
+// The pair paper lists the pairs it fitted, not the records of a ranking: in increasing time, the
+// pair with an open F left out, F as given, and the abscissae at the location it searched.
+TEST(PaperWorkingTable, PairRowsAreThePairsAsFitted) {
+    std::vector<DataPair> pairs;
+    for (const float F : {0.5F, 0.1F, 0.9F, 0.3F, 0.7F}) {
+        // m = 2, eta = 300, gamma = 40.
+        pairs.push_back({float(40 + 300 * std::sqrt(-std::log(1.0 - F))), F});
+    }
+    pairs.insert(pairs.begin() + 2, DataPair{45.0F, std::nullopt});
+    AnalysisSettings settings = pairPaper().defaults;
+    settings.gammaMode = GammaMode::Automatic;
+    ReliabilityDataSet data(999);
+    ASSERT_TRUE(data.assign(pairRecords(pairs)));
+    const PaperAnalysis analysis = pairPaper().analyze(data, settings, {});
+    ASSERT_EQ(analysis.error, AnalysisError::None);
+    ASSERT_TRUE(analysis.working && !analysis.working->weights.empty());
+    const WeibullParameters p = weibullParameters(analysis.parameters);
+    ASSERT_GT(p.gamma, 0.0F);  // the search moved the location
+    const WorkingTable table = paperWorkingTable(pairPaper(), settings, data, analysis);
+
+    const WorkingSection& conditions = section(table, "settings");
+    EXPECT_EQ(conditions.rows[0][1].text, "F (入力値)");
+    EXPECT_EQ(named(conditions, "n"), 6);
+    EXPECT_EQ(named(conditions, "K"), 5);
+    const WorkingSection& records = section(table, "records");
+    ASSERT_EQ(records.rows.size(), 5u);
+    const int t = column(records, "time"), F = column(records, "F"), x = column(records, "x"),
+              y = column(records, "y"), w = column(records, "w"),
+              fitted = column(records, "xFitted");
+    // In increasing time: the pairs of F = .1, .3, .5, .7 and .9 (at these places of the grid).
+    const float given[] = {0.1F, 0.3F, 0.5F, 0.7F, 0.9F};
+    const std::size_t source[] = {1, 4, 0, 5, 3};
+    for (std::size_t k = 0; k < 5; ++k) {
+        const auto& row = records.rows[k];
+        const float time = float(row[t].value);
+        EXPECT_EQ(row[t].value, double(pairs[source[k]].time)) << k;
+        EXPECT_NEAR(row[F].value, 100.0 * double(given[k]), 1e-9) << k;
+        EXPECT_EQ(row[x].value, double(float(std::log(double(time - p.gamma))))) << k;
+        EXPECT_EQ(row[y].value, double(float(weibullOrdinate(given[k])))) << k;
+        EXPECT_EQ(row[w].value, double(analysis.working->weights[k])) << k;
+        // The fitted line y = m x + a through the fitted abscissa.
+        EXPECT_NEAR(p.m * row[fitted].value + analysis.working->line.intercept, row[y].value,
+                    1e-5)
+            << k;
+    }
+    const WorkingSection& sums = section(table, "sums");
+    EXPECT_FLOAT_EQ(float(named(sums, "s = Qyy/Qxy")), p.m);
+    EXPECT_EQ(named(section(table, "results"), "m"), double(p.m));
 }
 
 }  // namespace

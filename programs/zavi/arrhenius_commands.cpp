@@ -9,7 +9,9 @@
 #include "programs/zavi/chart_output.h"
 #include "programs/zavi/commands.h"
 #include "programs/zavi/option_values.h"
+#include "programs/zavi/working_table_output.h"
 #include "testdesign/core/arrhenius_plot.h"
+#include "testdesign/core/arrhenius_working_table.h"
 
 namespace zavi::cli {
 
@@ -25,7 +27,7 @@ constexpr auto kArrheniusOwnOptions = std::to_array<OptionSpec>({
     {"lmax", "VALUE", "life axis maximum (default 1000)"},
     {"unit", "TEXT", "unit of the lives (default hr)"},
 });
-constexpr auto kArrheniusOptions = joinOptions(kArrheniusOwnOptions, kFormatOptions);
+constexpr auto kArrheniusOptions = joinOptions(kArrheniusOwnOptions, kTableOptions, kFormatOptions);
 constexpr auto kArrheniusRenderOptions = joinOptions(
     kArrheniusOwnOptions, std::to_array<OptionSpec>({
                               {"out", "FILE", "chart file: .png, .svg or .pdf (required)"},
@@ -117,6 +119,10 @@ CommandResult runArrhenius(const Arguments& args, std::istream&) {
     if (!fit) {
         return result.fail(kExitDataError,
                            arrheniusInputErrorText(ArrheniusInputError::EqualTemperatures));
+    }
+    if (args.has("table")) {
+        addWorkingTable(arrheniusPlotWorkingTable(*settings, *fit), result);
+        return result;
     }
     result.value("levels", Cell::number(n)).line("levels = ");
     result.value("p", Cell::number(settings->p)).line("life  = B(", ") " + settings->unit);

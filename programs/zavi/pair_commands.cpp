@@ -8,11 +8,13 @@
 #include "plotting/core/analysis_settings.h"
 #include "plotting/core/pair_plot.h"
 #include "plotting/core/paper_chart.h"
+#include "plotting/core/paper_working_table.h"
 #include "plotting/core/weibull_analysis.h"
 #include "plotting/core/weibull_paper.h"
 #include "programs/zavi/chart_output.h"
 #include "programs/zavi/commands.h"
 #include "programs/zavi/option_values.h"
+#include "programs/zavi/working_table_output.h"
 #include "workbench/core/pair_file.h"
 
 namespace zavi::cli {
@@ -29,7 +31,7 @@ constexpr auto kPairAnalysisOptions = std::to_array<OptionSpec>({
     {"title", "TEXT", "title (default ＺＡＶＩ．０８０６; the file's is not taken over)"},
     {"dsize", "999..3000", "pair capacity, as the program's Dsize (default 3000)"},
 });
-constexpr auto kPairOptions = joinOptions(kPairAnalysisOptions, kFormatOptions);
+constexpr auto kPairOptions = joinOptions(kPairAnalysisOptions, kTableOptions, kFormatOptions);
 constexpr auto kPairRenderOptions = joinOptions(
     kPairAnalysisOptions,
     std::to_array<OptionSpec>({
@@ -130,6 +132,11 @@ CommandResult runPairAnalysis(const Arguments& args, std::istream&) {
     const PaperAnalysis analysis = pairPaper().analyze(input->data, input->settings, {});
     if (analysis.error != AnalysisError::None) {
         return result.fail(kExitDataError, analysisErrorText(analysis.error));
+    }
+    if (args.has("table")) {
+        addWorkingTable(paperWorkingTable(pairPaper(), input->settings, input->data, analysis),
+                        result);
+        return result;
     }
     result.value("source", Cell::text(args.positional.front()))
         .line("pair-data Weibull plot of ")

@@ -20,6 +20,7 @@
 #include "programs/zavi/data_input.h"
 #include "programs/zavi/option_values.h"
 #include "programs/zavi/working_table_output.h"
+#include "testdesign/core/arrhenius_working_table.h"
 #include "testdesign/core/weibull_arrhenius.h"
 
 namespace zavi::cli {
@@ -638,6 +639,10 @@ CommandResult runWeibullArrheniusAnalysis(const Arguments& args, std::istream& s
         return result;
     }
     const auto& [input, arrhenius, analysis] = *analysed;
+    if (args.has("table")) {
+        addWorkingTable(weibullArrheniusWorkingTable(input.settings, arrhenius, analysis), result);
+        return result;
+    }
     result.value("title", Cell::text(input.settings.title)).line("title: ").only(kText | kJson);
     result.value("unit", Cell::text(input.settings.unit)).only(kJson);
     result.value("p", Cell::number(arrhenius.p)).line("life  = B(", ")");
@@ -700,7 +705,7 @@ CommandResult runWeibullArrheniusRender(const Arguments& args, std::istream& sta
 }
 
 constexpr auto kWeibullArrheniusOptions =
-    joinOptions(kWeibullArrheniusAnalysisOptions, kFormatOptions);
+    joinOptions(kWeibullArrheniusAnalysisOptions, kTableOptions, kFormatOptions);
 constexpr auto kWeibullArrheniusRenderOptions =
     joinOptions(kWeibullArrheniusAnalysisOptions, kChartFileOptions,
                 std::to_array<OptionSpec>({

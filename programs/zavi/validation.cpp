@@ -1,6 +1,8 @@
 #include "programs/zavi/validation.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "common/core/special_functions.h"
@@ -9,6 +11,7 @@
 #include "estimation/core/maximum_likelihood.h"
 #include "estimation/core/mle_report.h"
 #include "programs/zavi/validation_papers.h"
+#include "testdesign/core/arrhenius_plot.h"
 #include "testdesign/core/ltfr_table.h"
 #include "testdesign/core/oc_plans.h"
 
@@ -101,6 +104,31 @@ std::vector<double> ltfrExample() {
         return {};
     }
     return {cell.value};
+}
+
+// b, a and E of the Arrhenius fit of lives at temperatures in ℃, as both Arrhenius programs
+// fit them.
+std::vector<double> arrheniusFit(std::span<const float> temperatures,
+                                 std::span<const float> lives) {
+    const auto fit = fitArrhenius(temperatures, lives);
+    if (!fit) {
+        return {};
+    }
+    return {fit->a, fit->b, fit->activationEnergy};
+}
+
+// The Arrhenius plot's start-up values: lives 50, 35, 20 at 150, 175, 200 ℃.
+std::vector<double> arrheniusPlotDefaults() {
+    const ArrheniusPlotSettings settings;
+    const auto n = std::size_t(settings.levels);
+    return arrheniusFit(std::span(settings.temperatures.data(), n),
+                        std::span(settings.lives.data(), n));
+}
+
+std::vector<double> weibullArrheniusExample() {
+    const std::array<float, 3> temperatures{150, 175, 200};
+    const std::array<float, 3> lives{10000, 3000, 1000};
+    return arrheniusFit(temperatures, lives);
 }
 
 }  // namespace
@@ -197,6 +225,21 @@ const std::vector<ReferenceCase>& referenceCases() {
          "manual of ZAVI1203: T/B(10) at n = 2, c = 0, m = 1, beta = 0.1",
          {{"T/B(10)", "10.927"}},
          ltfrExample},
+        // The worked example of the Arrhenius plot's manual, its start-up values: the model
+        // "Ln(t)=-4.671484 +3647.719/T" and E = .3137 eV. Confirmed by an independent least
+        // squares of ln t on 1/(T + 273) in double precision: a = -4.6714841, b = 3647.7186,
+        // E = 0.313704.
+        {"arrhenius-plot-manual",
+         "manual of ZAVI1205: lives 50, 35, 20 hr at 150, 175, 200 ℃",
+         {{"a", "-4.671484"}, {"b", "3647.719"}, {"E [eV]", "0.3137"}},
+         arrheniusPlotDefaults},
+        // The worked example of the Weibull-Arrhenius manual: B lives 10000, 3000, 1000 h at
+        // 150, 175, 200 ℃ give b = 9212, a = -12.56, E = 0.792 eV (the fit its B lives go
+        // through). Independently: a = -12.56441, b = 9212.258, E = 0.792254.
+        {"weibull-arrhenius-manual",
+         "manual of ZAVI1204: lives 10000, 3000, 1000 h at 150, 175, 200 ℃",
+         {{"a", "-12.56"}, {"b", "9212"}, {"E [eV]", "0.792"}},
+         weibullArrheniusExample},
     };
     return cases;
 }

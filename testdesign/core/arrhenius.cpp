@@ -17,32 +17,34 @@ std::optional<ArrheniusFit> fitArrhenius(std::span<const float> temperatures,
     if (n < 2) {
         return std::nullopt;
     }
-    double su = 0;
-    double sv = 0;
-    double suv = 0;
-    double suu = 0;
+    ArrheniusFit fit;
+    ArrheniusSums& s = fit.sums;
     for (std::size_t i = 0; i < n; ++i) {
         if (!(lives[i] > 0) || !(temperatures[i] > -kKelvinOffset)) {
             return std::nullopt;
         }
-        const double u = reciprocalTemperature(temperatures[i]);
+        const float reciprocal = reciprocalTemperature(temperatures[i]);
+        const double u = reciprocal;
         const double v = std::log(double(lives[i]));
-        su += u;
-        sv += v;
-        suv += u * v;
-        suu += u * u;
+        fit.levels.push_back(
+            {temperatures[i], temperatures[i] + kKelvinOffset, reciprocal, lives[i], v});
+        s.su += u;
+        s.sv += v;
+        s.suv += u * v;
+        s.suu += u * u;
     }
+    s.n = int(n);
     const double count = double(n);
-    const double sxx = suu - su * su / count;
-    if (!(sxx > 0)) {
+    s.sxx = s.suu - s.su * s.su / count;
+    if (!(s.sxx > 0)) {
         return std::nullopt;
     }
-    const double b = (suv - su * sv / count) / sxx;
-    const double a = sv / count - b * su / count;
+    s.sxy = s.suv - s.su * s.sv / count;
+    const double b = s.sxy / s.sxx;
+    const double a = s.sv / count - b * s.su / count;
     if (!std::isfinite(a) || !std::isfinite(b)) {
         return std::nullopt;
     }
-    ArrheniusFit fit;
     fit.a = static_cast<float>(a);
     fit.b = static_cast<float>(b);
     fit.activationEnergy = double(fit.b) * kBoltzmannEv;

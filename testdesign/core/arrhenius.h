@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "testdesign/core/design_messages.h"
 
@@ -22,10 +23,33 @@ inline constexpr double kBoltzmannEv = 8.6e-5;
 // 1/(T + 273) in single precision, as the charts keep it.
 float reciprocalTemperature(float celsius);
 
+// A level as the fit took it.
+struct ArrheniusLevelWorking {
+    float celsius = 0;
+    float kelvin = 0;      // celsius + 273
+    float reciprocal = 0;  // 1/T, single precision
+    float life = 0;
+    double lnLife = 0;
+};
+
+// The sums of the least squares of v = ln t on u = 1/T.
+struct ArrheniusSums {
+    int n = 0;
+    double su = 0;   // Σu
+    double sv = 0;   // Σv
+    double suu = 0;  // Σu²
+    double suv = 0;  // Σuv
+    double sxx = 0;  // Σu² - (Σu)²/n
+    double sxy = 0;  // Σuv - Σu Σv/n
+};
+
 struct ArrheniusFit {
     float a = 0;                  // intercept of ln t
     float b = 0;                  // slope against 1/T, in kelvin
     double activationEnergy = 0;  // b·8.6e-5, in eV
+    // The working: the levels in their order and the sums.
+    std::vector<ArrheniusLevelWorking> levels;
+    ArrheniusSums sums;
 };
 
 // Least squares of ln(life) on 1/(T + 273) over the levels given, with the sums in double

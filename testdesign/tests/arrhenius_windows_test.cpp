@@ -10,6 +10,7 @@
 #include "common/ui/surface_view.h"
 #include "common/ui/testing/drivers.h"
 #include "common/ui/testing/test_context.h"
+#include "common/ui/working_table_dialog.h"
 #include "testdesign/ui/arrhenius_windows.h"
 
 namespace zavi {
@@ -86,6 +87,16 @@ TEST_F(ArrheniusWindowTest, DefaultsChartAndBackToTheInput) {
     EXPECT_TRUE(drew("B(50)[hr]"));
     ASSERT_TRUE(chart->result());
     EXPECT_NEAR(chart->result()->fit.activationEnergy, 0.3137, 5e-5);
+    // "計算表": the levels of the chart and its fit.
+    QAction* workingTable = chart->findChild<QAction*>("mnuWorkingTable");
+    ASSERT_TRUE(workingTable && workingTable->isEnabled());
+    workingTable->trigger();
+    auto* dialog = chart->findChild<WorkingTableDialog*>("WorkingTableDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->table().title, "アレニウスプロット 計算表");
+    EXPECT_EQ(dialog->table().sections[1].rows.size(), 3u);
+    EXPECT_EQ(dialog->table().sections.back().rows[0][1].value, double(chart->result()->fit.b));
+    dialog->close();
     // No version box: the Help menu's items are all disabled.
     for (QAction* action : chart->menuBar()->findChild<QMenu*>("mnuHelp")->actions()) {
         EXPECT_FALSE(action->isEnabled() && !action->isSeparator()) << action->text().toStdString();

@@ -12,6 +12,7 @@
 
 #include "common/ui/testing/drivers.h"
 #include "common/ui/testing/test_context.h"
+#include "common/ui/working_table_dialog.h"
 #include "plotting/tests/recorded_ops.h"
 #include "testdesign/ui/weibull_arrhenius_program.h"
 #include "workbench/ui/data_editor_window.h"
@@ -129,6 +130,18 @@ TEST_F(WeibullArrheniusWindowTest, ThreeLevelsChartAndBackToTheEditor) {
               arrheniusEquationText(chart->analysis().arrhenius));
     EXPECT_FALSE(chart->findChild<QAction*>("mnuExit")->isEnabled());
     EXPECT_FALSE(chart->findChild<QPushButton*>("Command1")->isVisible());
+    // "計算表": the three levels' Weibull working, then the Arrhenius fit of their B50 lives.
+    chart->findChild<QAction*>("mnuWorkingTable")->trigger();
+    auto* dialog = chart->findChild<WorkingTableDialog*>("WorkingTableDialog");
+    ASSERT_NE(dialog, nullptr);
+    const WorkingTable& table = dialog->table();
+    EXPECT_EQ(table.sections[1].key, "level1.records");
+    EXPECT_EQ(table.sections[1].rows.size(), 4u);
+    const WorkingSection& levels = table.sections[table.sections.size() - 3];
+    ASSERT_EQ(levels.key, "arrhenius.levels");
+    EXPECT_EQ(levels.rows[2][4].value, double(chart->analysis().levels[2].bLife));
+    EXPECT_EQ(table.sections.back().rows[0][1].value, double(chart->analysis().arrhenius.b));
+    dialog->close();
 
     clickButton(chart, "Command0");
     QApplication::processEvents();
@@ -147,6 +160,7 @@ TEST_F(WeibullArrheniusWindowTest, ALevelWithOneFailureIsReportedOncePerOpening)
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(messages.texts(), QStringList{utf8("データの数が不足しています。水準2")});
     EXPECT_TRUE(testing::opsOfKind(surface(), SurfaceOp::Kind::Text).empty());
+    EXPECT_FALSE(chart->findChild<QAction*>("mnuWorkingTable")->isEnabled());
     // The window becoming active again (as when the message box goes) shows no new message.
     activate(editor());
     activate(chart);

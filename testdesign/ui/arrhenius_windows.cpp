@@ -13,6 +13,8 @@
 #include "common/ui/standard_menus.h"
 #include "common/ui/surface_view.h"
 #include "common/ui/widget_helpers.h"
+#include "common/ui/working_table_dialog.h"
+#include "testdesign/core/arrhenius_working_table.h"
 
 namespace zavi {
 
@@ -302,6 +304,12 @@ ArrheniusChartWindow::ArrheniusChartWindow(ProgramContext& context,
     // The chart is drawn again on the printer's page, without the buttons.
     connect(print, &QAction::triggered, this, [this] { view_->print(); });
     connect(quit, &QAction::triggered, this, [this] { finish(false); });
+    // The working of the chart on the screen.
+    workingTableAction_ = menuBar()->addAction(QString::fromUtf8("計算表(&T)"));
+    workingTableAction_->setObjectName("mnuWorkingTable");
+    workingTableAction_->setEnabled(false);
+    connect(workingTableAction_, &QAction::triggered, this,
+            &ArrheniusChartWindow::openWorkingTable);
     // No version box: every item of the Help menu is disabled.
     addHelpMenu(menuBar(), [] {})->findChild<QAction*>("mnuAbout")->setEnabled(false);
 
@@ -314,7 +322,15 @@ void ArrheniusChartWindow::draw() {
     surface.clear();
     setArrheniusChartScale(surface);
     result_ = drawArrheniusPlot(surface, settings_);
+    workingTableAction_->setEnabled(result_.has_value());
     view_->refresh();
+}
+
+void ArrheniusChartWindow::openWorkingTable() {
+    if (result_) {
+        zavi::openWorkingTable(arrheniusPlotWorkingTable(settings_, result_->fit), context_.code(),
+                               context_.messages(), this);
+    }
 }
 
 void ArrheniusChartWindow::resizeEvent(QResizeEvent* event) {

@@ -14,6 +14,7 @@
 #include "common/ui/closing_window.h"
 #include "testdesign/core/arrhenius_plot.h"
 
+class QAction;
 class QLineEdit;
 class QPushButton;
 
@@ -65,6 +66,8 @@ class ArrheniusChartWindow : public ClosingWindow {
     void draw();
     SurfaceView* view() const { return view_; }
     const std::optional<ArrheniusPlotResult>& result() const { return result_; }
+    // "計算表": the calculation table of the chart on the screen.
+    void openWorkingTable();
 
     // closed(backToInput): "データ入力へ" and the close box say true, the end commands false.
 
@@ -77,6 +80,7 @@ class ArrheniusChartWindow : public ClosingWindow {
     SurfaceView* view_;
     QPushButton* inputButton_;
     QPushButton* endButton_;
+    QAction* workingTableAction_ = nullptr;
     std::optional<ArrheniusPlotResult> result_;
 };
 

@@ -15,7 +15,9 @@
 #include "common/ui/standard_menus.h"
 #include "common/ui/surface_view.h"
 #include "common/ui/widget_helpers.h"
+#include "common/ui/working_table_dialog.h"
 #include "plotting/ui/two_sample_program.h"
+#include "testdesign/core/arrhenius_working_table.h"
 #include "workbench/ui/data_editor_window.h"
 
 namespace zavi {
@@ -191,6 +193,12 @@ WeibullArrheniusChartWindow::WeibullArrheniusChartWindow(WeibullArrheniusProgram
     QAction* quit = file->addAction(QString::fromUtf8("終了(&E)"));
     quit->setObjectName("mnuExit");
     quit->setEnabled(false);
+    // The working of the chart on the screen.
+    workingTableAction_ = menuBar()->addAction(QString::fromUtf8("計算表(&T)"));
+    workingTableAction_->setObjectName("mnuWorkingTable");
+    workingTableAction_->setEnabled(false);
+    connect(workingTableAction_, &QAction::triggered, this,
+            &WeibullArrheniusChartWindow::openWorkingTable);
     addHelpMenu(menuBar(), [this] { openAboutBox(program_.context(), this); });
     resize(960, 600 + menuBar()->sizeHint().height());
 }
@@ -211,9 +219,18 @@ void WeibullArrheniusChartWindow::showChart() {
                                         weibullArrheniusPaper().countWidth);
     chart_ = drawWeibullArrheniusChart(surface, program_.context().draw(), program_.settings(),
                                        program_.arrhenius(), analysis_);
+    workingTableAction_->setEnabled(analysis_.ok());
     view_->refresh();
     if (!analysis_.ok()) {
         program_.context().messages().show(this, toQString(weibullArrheniusMessage(analysis_)));
+    }
+}
+
+void WeibullArrheniusChartWindow::openWorkingTable() {
+    if (analysis_.ok()) {
+        zavi::openWorkingTable(
+            weibullArrheniusWorkingTable(program_.settings(), program_.arrhenius(), analysis_),
+            program_.context().code(), program_.context().messages(), this);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "workbench/core/data_workbench.h"
 #include "workbench/ui/editor_host.h"
 
+class QAction;
 class QLineEdit;
 class QPushButton;
 
@@ -66,6 +67,8 @@ class WeibullArrheniusChartWindow : public QMainWindow {
     SurfaceView* view() const { return view_; }
     const WeibullArrheniusAnalysis& analysis() const { return analysis_; }
     const WeibullArrheniusChart& chart() const { return chart_; }
+    // "計算表": the calculation table of the chart on the screen.
+    void openWorkingTable();
 
   signals:
     void closed();
@@ -78,6 +81,7 @@ class WeibullArrheniusChartWindow : public QMainWindow {
     WeibullArrheniusProgram& program_;
     SurfaceView* view_;
     QPushButton* back_;
+    QAction* workingTableAction_ = nullptr;
     WeibullArrheniusAnalysis analysis_;
     WeibullArrheniusChart chart_;
 };

@@ -80,5 +80,68 @@ TEST(ZaviTable, EstimationTablesInEveryForm) {
     }
 }
 
+// The pairs as fitted: the points of the report, in their order, and the same m.
+TEST(ZaviTable, PairTableHoldsThePlottedPairs) {
+    const ZaviRun plain = runZavi({"pairs", fixture("pairs.zv2"), "--format", "json"});
+    const ZaviRun table = runZavi({"pairs", fixture("pairs.zv2"), "--table", "--format", "json"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    const QJsonArray points = parseJson(plain.out)["points"].toArray();
+    const QJsonObject object = parseJson(table.out);
+    const QJsonArray records = object["records"].toArray();
+    ASSERT_EQ(points.size(), 5);
+    ASSERT_EQ(records.size(), points.size()) << table.out;
+    for (qsizetype k = 0; k < points.size(); ++k) {
+        const QJsonObject r = records[k].toObject();
+        const QJsonObject p = points[k].toObject();
+        EXPECT_EQ(r["time"].toDouble(), p["time"].toDouble()) << k;
+        EXPECT_FLOAT_EQ(float(r["F"].toDouble() / 100), float(p["F"].toDouble())) << k;
+        EXPECT_FALSE(r["x"].isNull()) << k;
+    }
+    const QJsonArray results = object["results"].toArray();
+    ASSERT_FALSE(results.isEmpty());
+    EXPECT_EQ(results[0].toObject()["value"].toDouble(), parseJson(plain.out)["m"].toDouble());
+}
+
+// The Arrhenius tables end in the fit the report prints, and list the lives it fitted.
+TEST(ZaviTable, ArrheniusTablesEndInTheReportedFit) {
+    std::vector<std::string> weibullArrhenius{"weibull-arrhenius", "--p", "10"};
+    for (const char* level : {"150C", "175C", "200C"}) {
+        weibullArrhenius.push_back(fixture((std::string("accelerated_") + level + ".csv").c_str()));
+    }
+    for (const auto& command :
+         {std::vector<std::string>{"arrhenius", "--temp", "120,160", "--life", "900,80"},
+          std::vector<std::string>{"arrhenius", "--temp", "150,175,200", "--life", "50,35,20"},
+          weibullArrhenius}) {
+        SCOPED_TRACE(command[0] + " " + command[2]);
+        std::vector<std::string> args = command;
+        args.insert(args.end(), {"--format", "json"});
+        const ZaviRun plain = runZavi(args);
+        args.push_back("--table");
+        const ZaviRun table = runZavi(args);
+        ASSERT_EQ(plain.exitCode, 0) << plain.err;
+        ASSERT_EQ(table.exitCode, 0) << table.err;
+        const QJsonObject report = parseJson(plain.out);
+        const QJsonObject object = parseJson(table.out);
+        const QJsonArray results = object["arrhenius.results"].toArray();
+        ASSERT_EQ(results.size(), 4) << table.out;
+        EXPECT_EQ(results[0].toObject()["value"].toDouble(), report["b"].toDouble());
+        EXPECT_EQ(results[1].toObject()["value"].toDouble(), report["a"].toDouble());
+        EXPECT_EQ(results[2].toObject()["value"].toDouble(), report["E"].toDouble());
+        EXPECT_EQ(results[3].toObject()["value"].toString(), report["model"].toString());
+        // The lives fitted: those typed, or the levels' B lives.
+        const QJsonArray levels = object["arrhenius.levels"].toArray();
+        const QJsonArray reported =
+            report["levels"].isArray() ? report["levels"].toArray() : report["points"].toArray();
+        ASSERT_EQ(levels.size(), reported.size());
+        for (qsizetype i = 0; i < levels.size(); ++i) {
+            const QJsonObject r = reported[i].toObject();
+            EXPECT_EQ(levels[i].toObject()["life"].toDouble(),
+                      (r.contains("bLife") ? r["bLife"] : r["life"]).toDouble())
+                << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zavi
