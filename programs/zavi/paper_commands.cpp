@@ -437,8 +437,7 @@ constexpr int kLargeDataDsizeLimit = 10'000'000;
 const PaperCommand kWeibullPaperCommand{weibullPaper, kLargeDataDsizeLimit, "Weibull plot of ",
                                         addWeibullParameters};
 const PaperCommand kNormalPaperCommand{normalPaper, 0, "normal plot of ", addPanelValues};
-const PaperCommand kLognormalPaperCommand{lognormalPaper, 0, "lognormal plot of ",
-                                          addPanelValues};
+const PaperCommand kLognormalPaperCommand{lognormalPaper, 0, "lognormal plot of ", addPanelValues};
 const PaperCommand kExtremeValuePaperCommand{extremeValuePaper, 0, "extreme-value plot of ",
                                              addPanelValues};
 
