@@ -1,9 +1,11 @@
 // The windows name the Japanese Windows faces; their fonts must name the installed IPA families
 // themselves, so that the font database never has to look for fallbacks to find them.
 #include <gtest/gtest.h>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
 
+#include "common/ui/font_warm_up.h"
 #include "common/ui/japanese_fonts.h"
 
 namespace zavi {
@@ -27,6 +29,15 @@ TEST(JapaneseFontsTest, WindowsFacesNameTheInstalledFamilies) {
     // The family the font database resolves is the one named, not a fallback.
     EXPECT_EQ(QFontInfo(windowsFont(QString::fromUtf8("ＭＳ Ｐ明朝"), 14.25)).family(),
               QStringLiteral("IPAPMincho"));
+}
+
+TEST(JapaneseFontsTest, FontWarmUpMayBeStartedAndAwaitedInAnyOrder) {
+    waitForFontWarmUp();  // none started: returns at once
+    startFontWarmUp();
+    startFontWarmUp();  // a second start does nothing
+    waitForFontWarmUp();
+    waitForFontWarmUp();
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("IPAGothic")));
 }
 
 }  // namespace
