@@ -1,8 +1,11 @@
 // The desktop's icon artwork must look like the icon the windows draw, and its SVG must draw
 // the same picture as the PNGs.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTest>
+#include <QWidget>
 
 #include <cstdlib>
 
@@ -75,8 +78,8 @@ TEST(SuiteIconTest, ArtworkMatchesTheWindowsIcon) {
     EXPECT_NEAR(outline.box.right(), drawn.box.right(), 1);
     EXPECT_NEAR(outline.box.top(), drawn.box.top(), 1);
     EXPECT_NEAR(outline.box.bottom(), drawn.box.bottom(), 1);
-    EXPECT_TRUE(QRectF(0, 0, kSuiteIconUnits, kSuiteIconUnits)
-                    .contains(suiteIconLetter().boundingRect()));
+    EXPECT_TRUE(
+        QRectF(0, 0, kSuiteIconUnits, kSuiteIconUnits).contains(suiteIconLetter().boundingRect()));
 }
 
 TEST(SuiteIconTest, SvgDrawsTheSamePictureAtEverySize) {
@@ -91,6 +94,21 @@ TEST(SuiteIconTest, SvgDrawsTheSamePictureAtEverySize) {
         painter.end();
         EXPECT_LT(differingShare(fromSvg, renderSuiteIcon(size)), 0.01);
     }
+}
+
+TEST(SuiteIconTest, TheApplicationGetsTheIconOnceItsFirstWindowIsShown) {
+    setUpApplication(findProgram("ZAVI0000").value());
+    QWidget window;
+    window.resize(64, 64);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int waited = 0; QApplication::windowIcon().isNull() && waited < 2000; waited += 10) {
+        QTest::qWait(10);
+    }
+    ASSERT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_EQ(QApplication::windowIcon().pixmap(64, 64).toImage(),
+              suiteIcon().pixmap(64, 64).toImage());
+    EXPECT_FALSE(window.windowIcon().isNull());
 }
 
 }  // namespace

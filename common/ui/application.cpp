@@ -4,12 +4,41 @@
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 
 #include "common/ui/first_paint_probe.h"
+#include "common/ui/font_warm_up.h"
 #include "common/ui/japanese_fonts.h"
 
 namespace zavi {
+
+namespace {
+
+// Sets the suite's icon once the first window has been painted. Drawing it loads a font of its
+// own, which the first screen does not wait for; the window system shows the icon a moment later.
+class IconAfterFirstPaint : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!done_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            done_ = true;
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(suiteIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+  private:
+    bool done_ = false;
+};
+
+}  // namespace
 
 bool installQtJapaneseTranslation() {
     // Once per application: the translator lives as long as the application that owns it.
@@ -31,12 +60,17 @@ bool installQtJapaneseTranslation() {
 }
 
 void setUpApplication(const ProgramIdentity& program) {
+    waitForFontWarmUp();
     installJapaneseFontSubstitutions();
     installQtJapaneseTranslation();
     QApplication::setApplicationName(QString::fromUtf8(std::string(program.code)));
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(program.major).arg(program.minor).arg(program.revision));
-    QApplication::setWindowIcon(suiteIcon());
+    static bool iconAsked = false;
+    if (!iconAsked) {
+        iconAsked = true;
+        qApp->installEventFilter(new IconAfterFirstPaint(qApp));
+    }
     exitAfterFirstPaintWhenAsked();
 }
 

@@ -8,7 +8,7 @@
 namespace zavi {
 
 // Font substitutions, Qt's Japanese texts, application name and icon for the program of this
-// identity.
+// identity (the icon is set once the first window has been painted).
 void setUpApplication(const ProgramIdentity& program);
 
 // Qt's own dialogs (the print dialog, the standard buttons) in Japanese: Qt's translation

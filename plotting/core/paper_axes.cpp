@@ -27,6 +27,16 @@ double mantissaLog(double v) {
 
 void setChartScale(DrawingSurface& surface) {
     surface.setScale(0, 0, 639, 479);
+    setChartFont(surface);
+}
+
+void setChartFont(DrawingSurface& surface) {
+    // Pixels per unit; the smaller stretch keeps a character inside its cell both ways.
+    const double pixels = std::min(surface.deviceWidth() / 640.0, surface.deviceHeight() / 480.0);
+    FontSpec font;
+    font.name = "ＭＳ ゴシック";
+    font.pointSize = kCellHeight * pixels * 72.0 / 96.0;
+    surface.setFont(font);
 }
 
 std::optional<LogTimeAxis> LogTimeAxis::make(float xMin, float xMax, const PlotArea& area) {

@@ -30,8 +30,13 @@ struct PlotArea {
 // The plot area of the Weibull paper and of the reliability data chart.
 inline constexpr PlotArea kPaperArea{75, 30, 500, 320};
 
-// The chart windows' user scale, 640 by 480 units: (0, 0) to (639, 479).
+// The chart windows' user scale, 640 by 480 units: (0, 0) to (639, 479), and their font.
 void setChartScale(DrawingSurface& surface);
+
+// The charts' font: "ＭＳ ゴシック" in the size at which a half-width character fills one 8 by 16
+// cell of the character grid and a full-width one two, as on the character screen the charts
+// were laid out for, so that labels placed by cell line up. For a 640 by 480 scale.
+void setChartFont(DrawingSurface& surface);
 
 // The logarithmic time axis: from the end values rounded outwards to a whole mantissa of their
 // decades, x0 = kMin 10^eMin to kMax 10^eMax, over the width of the plot area.

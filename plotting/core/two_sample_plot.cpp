@@ -171,6 +171,7 @@ std::string twoSampleMessage(const TwoSampleAnalysis& analysis) {
 
 void setTwoSampleChartScale(DrawingSurface& surface) {
     surface.setScale(0, -16, 639, 463);
+    setChartFont(surface);
 }
 
 void drawLevelLegend(DrawingSurface& surface, int level, const LevelFit& fit) {

@@ -157,7 +157,7 @@ TEST_F(SettingsWindowTest, RefusedValuesKeepTheScreenWithTheirMessage) {
         EXPECT_EQ(messages.texts(), QStringList{utf8(row.message)}) << row.box << row.typed;
         EXPECT_EQ(QApplication::focusWidget(), child<QWidget>(w, row.box)) << row.box;
         EXPECT_TRUE(w->isVisible()) << row.box;
-        EXPECT_FALSE(editor()->isVisible()) << row.box;
+        EXPECT_EQ(editor(), nullptr) << row.box;  // built when first opened
         EXPECT_TRUE(program->endFlag()) << row.box;
     }
 }
@@ -235,7 +235,7 @@ TEST_F(SettingsWindowTest, ClosingTheScreenEndsTheProgram) {
     settingsWindow()->close();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_TRUE(program->hasEnded());
-    EXPECT_FALSE(editor()->isVisible());
+    EXPECT_EQ(editor(), nullptr);
 }
 
 TEST_F(SettingsWindowTest, EndingTheEditorEndsTheProgram) {
@@ -259,6 +259,7 @@ TEST_F(SettingsWindowTest, CapacityFromDsizeAndSixteenBitCounts) {
         ASSERT_TRUE(store.write(kSuiteApplication, kSettingsSection, kDsizeKey, row.stored));
         startProgram();
         EXPECT_EQ(program->workbench().data.capacity(), row.capacity) << row.stored;
+        confirmSettings();
         EXPECT_EQ(editor()->grid().rows(), row.capacity) << row.stored;
         EXPECT_EQ(program->workbench().data.countWidth, CountWidth::Bits16);
     }

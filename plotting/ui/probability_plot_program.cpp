@@ -45,8 +45,6 @@ ProbabilityPlotProgram::ProbabilityPlotProgram(ProgramContext& context,
             end();
         }
     });
-
-    editor_ = std::make_unique<DataEditorWindow>(context_, editorTexts(paper_), workbench_, *this);
 }
 
 ProbabilityPlotProgram::~ProbabilityPlotProgram() {
@@ -76,6 +74,11 @@ void ProbabilityPlotProgram::settingsConfirmed(bool normalizeData) {
     workbench_.title = settings_.title;
     if (normalizeData) {
         normalizeForForm(workbench_.data);
+    }
+    if (!editor_) {
+        // Built when first needed: the program starts on the settings screen alone.
+        editor_ =
+            std::make_unique<DataEditorWindow>(context_, editorTexts(paper_), workbench_, *this);
     }
     editor_->openEditor();
 }
@@ -155,7 +158,9 @@ void ProbabilityPlotProgram::end() {
     if (chartWindow_) {
         chartWindow_->close();
     }
-    editor_->hide();
+    if (editor_) {
+        editor_->hide();
+    }
     settingsWindow_->hide();
     context_.end();
 }

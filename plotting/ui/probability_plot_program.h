@@ -75,6 +75,7 @@ class ProbabilityPlotProgram : public QObject, public DataEditorHost {
     bool hasEnded() const { return context_.hasEnded(); }
 
     SettingsWindow* settingsWindow() const { return settingsWindow_.get(); }
+    // The data editor, built when the settings are first confirmed (null before).
     DataEditorWindow* editor() const { return editor_.get(); }
     // The chart window while it is open.
     ChartWindow* chartWindow() const;
