@@ -2,6 +2,8 @@
 // The suite's number texts: every number that is shown, written to a file or read from the user
 // or a file goes through this module.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +24,15 @@ std::string shortNumber(double value);
 // The short number form without its leading blank (the shortest decimal text).
 std::string shortestNumber(float value);
 std::string shortestNumber(double value);
+
+// Room for every short number text.
+inline constexpr std::size_t kNumberBufferSize = 32;
+using NumberBuffer = std::array<char, kNumberBufferSize>;
+
+// shortestNumber written into the buffer, for writers that put many numbers into one text
+// without a string each; the view points into the buffer.
+std::string_view shortestNumber(float value, NumberBuffer& buffer);
+std::string_view shortestNumber(double value, NumberBuffer& buffer);
 
 // Picture format: "0" a digit always shown, "#" a digit shown only when significant, "." the
 // decimal point, "E+"/"E-"/"e+"/"e-" an exponent ("E+" always shows its sign, "E-" only a minus),
