@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -93,10 +94,14 @@ struct ScaledDecimal {
 };
 
 std::optional<ScaledDecimal> exactDecimal(double magnitude, int significant) {
-    int binaryExponent = 0;
-    const double fraction = std::frexp(magnitude, &binaryExponent);  // [0.5, 1) * 2^e
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int q = binaryExponent - 53;  // magnitude = m * 2^q exactly
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biased = static_cast<int>(bits >> 52);
+    if (biased == 0) {
+        return std::nullopt;  // subnormal
+    }
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int q = biased - 1075;        // magnitude = m * 2^q exactly, m of 53 bits
+    const int binaryExponent = q + 53;  // magnitude in [2^(e-1), 2^e)
     const auto lowest = static_cast<std::uint64_t>(kPowersOfTen[significant - 1]);
     const auto highest = static_cast<std::uint64_t>(kPowersOfTen[significant]);
     // floor(log10) of 2^(e-1), which is the exponent or one below it.
@@ -179,11 +184,21 @@ std::optional<ScaledDecimal> fastDecimal(T value, int significant) {
     return exactDecimal(magnitude, significant);
 }
 
-// The digits of n (which has exactly `significant` digits) into the buffer.
-void writeDigits(char* buffer, std::uint64_t n, int significant) {
-    for (int i = significant - 1; i >= 0; --i) {
-        buffer[i] = static_cast<char>('0' + n % 10);
-        n /= 10;
+// The last `count` digits of n, leading zeros included, into the buffer (two at a time).
+void writeDigits(char* buffer, std::uint64_t n, int count) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    int i = count;
+    for (; i >= 2; i -= 2) {
+        const auto pair = static_cast<std::size_t>(n % 100) * 2;
+        n /= 100;
+        buffer[i - 2] = kPairs[pair];
+        buffer[i - 1] = kPairs[pair + 1];
+    }
+    if (i == 1) {
+        buffer[0] = static_cast<char>('0' + n % 10);
     }
 }
 
@@ -267,7 +282,12 @@ std::size_t writeShortForm(char* out, T value, int significant, bool fast) {
     bool negative = false;
     std::optional<ScaledDecimal> scaled;
     if (fast && value != 0 && (scaled = fastDecimal(value, significant))) {
-        writeDigits(digits, scaled->n, significant);
+        std::uint64_t n = scaled->n;  // without its trailing zeros
+        while (count > 1 && n % 10 == 0) {
+            n /= 10;
+            --count;
+        }
+        writeDigits(digits, n, count);
         exponent = scaled->exponent;
         negative = std::signbit(value);
     } else {
@@ -367,8 +387,11 @@ std::size_t placeholderRun(std::string_view text, std::size_t from) {
 // pass through unchanged.
 Picture parsePicture(std::string_view picture) {
     Picture p;
-    const std::size_t start = picture.find_first_of("0#.");
-    if (start == std::string_view::npos) {
+    std::size_t start = 0;
+    while (start < picture.size() && !isDigitPlaceholder(picture[start]) && picture[start] != '.') {
+        ++start;
+    }
+    if (start == picture.size()) {
         p.prefix = picture;
         return p;
     }
