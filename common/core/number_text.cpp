@@ -395,15 +395,18 @@ Picture parsePicture(std::string_view picture) {
         p.prefix = picture;
         return p;
     }
+    const auto part = [&](std::size_t from, std::size_t to) {
+        return std::string_view(picture.data() + from, to - from);
+    };
     p.hasPlaceholders = true;
-    p.prefix = picture.substr(0, start);
+    p.prefix = part(0, start);
     std::size_t i = placeholderRun(picture, start);
-    p.integerPart = picture.substr(start, i - start);
+    p.integerPart = part(start, i);
     if (i < picture.size() && picture[i] == '.') {
         p.hasPoint = true;
         const std::size_t fractionStart = i + 1;
         i = placeholderRun(picture, fractionStart);
-        p.fractionPart = picture.substr(fractionStart, i - fractionStart);
+        p.fractionPart = part(fractionStart, i);
     }
     if (i + 2 < picture.size() && (picture[i] == 'E' || picture[i] == 'e') &&
         (picture[i + 1] == '+' || picture[i + 1] == '-') && isDigitPlaceholder(picture[i + 2])) {
@@ -412,9 +415,9 @@ Picture parsePicture(std::string_view picture) {
         p.exponentSignAlways = picture[i + 1] == '+';
         const std::size_t exponentStart = i + 2;
         i = placeholderRun(picture, exponentStart);
-        p.exponentPart = picture.substr(exponentStart, i - exponentStart);
+        p.exponentPart = part(exponentStart, i);
     }
-    p.suffix = picture.substr(i);
+    p.suffix = part(i, picture.size());
     return p;
 }
 
@@ -520,24 +523,26 @@ std::string formatWith(const Decimal& d, const Picture& p) {
 
 // A picture without an exponent from the exact decimal, with integer arithmetic: the decimal
 // n * 10^(exponent - significant + 1) rounded half away from zero to the picture's decimals.
-// False (nothing appended) where the digits do not fit in 64 bits or the exact decimal does not
-// apply.
+// nullopt where the digits do not fit in 64 bits, the literals are long or the exact decimal
+// does not apply.
 template <typename T>
-bool appendFixedPicture(std::string& out, T value, const Picture& p, int significant) {
+std::optional<std::string> fixedPicture(T value, const Picture& p, int significant) {
     const int fractionDigits = static_cast<int>(p.fractionPart.size());
-    if (fractionDigits > 18) {
-        return false;
+    const std::size_t minimumInteger = minimumLeadingDigits(p.integerPart);
+    constexpr std::size_t kRoom = 96;
+    if (fractionDigits > 18 || p.prefix.size() + p.suffix.size() + minimumInteger > kRoom - 44) {
+        return std::nullopt;
     }
     std::uint64_t rounded = 0;  // the value * 10^fractionDigits, rounded
     if (value != 0) {
         const auto d = fastDecimal(value, significant);
         if (!d) {
-            return false;
+            return std::nullopt;
         }
         const int shift = d->exponent - significant + 1 + fractionDigits;
         if (shift >= 0) {
             if (significant + shift > 19) {
-                return false;
+                return std::nullopt;
             }
             rounded = d->n * static_cast<std::uint64_t>(kPowersOfTen[shift]);
         } else if (-shift <= 19) {
@@ -548,9 +553,10 @@ bool appendFixedPicture(std::string& out, T value, const Picture& p, int signifi
     const auto scale = static_cast<std::uint64_t>(kPowersOfTen[fractionDigits]);
     const std::uint64_t integer = rounded / scale;
     std::uint64_t fraction = rounded % scale;
-    out += p.prefix;
+    char text[kRoom];
+    char* out = std::copy(p.prefix.begin(), p.prefix.end(), text);
     if (rounded != 0 && std::signbit(value)) {
-        out += '-';
+        *out++ = '-';
     }
     char digits[24];
     std::size_t count = 0;
@@ -558,13 +564,12 @@ bool appendFixedPicture(std::string& out, T value, const Picture& p, int signifi
         count = static_cast<std::size_t>(
             std::to_chars(digits, digits + sizeof digits, integer).ptr - digits);
     }
-    const std::size_t minimumInteger = minimumLeadingDigits(p.integerPart);
     if (count < minimumInteger) {
-        out.append(minimumInteger - count, '0');
+        out = std::fill_n(out, minimumInteger - count, '0');
     }
-    out.append(digits, count);
+    out = std::copy(digits, digits + count, out);
     if (p.hasPoint) {
-        out += '.';
+        *out++ = '.';
     }
     // The decimals, trailing zeros dropped down to the picture's '0's.
     auto shown = static_cast<std::size_t>(fractionDigits);
@@ -573,10 +578,10 @@ bool appendFixedPicture(std::string& out, T value, const Picture& p, int signifi
         fraction /= 10;
         --shown;
     }
-    writeDigits(digits, fraction, static_cast<int>(shown));
-    out.append(digits, shown);
-    out += p.suffix;
-    return true;
+    writeDigits(out, fraction, static_cast<int>(shown));
+    out += shown;
+    out = std::copy(p.suffix.begin(), p.suffix.end(), out);
+    return std::string(text, out);
 }
 
 template <typename T>
@@ -593,9 +598,8 @@ std::string formatPictureOf(T value, std::string_view picture, int significant, 
         return std::string(picture);
     }
     if (fast && !p.hasExponent) {
-        std::string out;
-        if (appendFixedPicture(out, value, p, significant)) {
-            return out;
+        if (auto text = fixedPicture(value, p, significant)) {
+            return std::move(*text);
         }
     }
     return formatWith(toDecimal(value, significant, fast), p);

@@ -61,12 +61,16 @@ void appendCsvCell(std::string& out, const Cell& cell) {
     }
 }
 
-// The text form of a cell; a number's digits are put into the buffer.
-std::string_view displayText(const Cell& cell, NumberBuffer& buffer) {
+// The text form of a cell; a number's text is put into the buffer or the scratch text.
+std::string_view displayText(const Cell& cell, NumberBuffer& buffer, std::string& scratch) {
     if (cell.display) {
         return *cell.display;
     }
     if (const auto* number = std::get_if<Number>(&cell.datum)) {
+        if (cell.shownInPercent) {
+            scratch = percentText(number->value);
+            return scratch;
+        }
         switch (number->kind) {
             case Number::Kind::Whole: {
                 char* const first = buffer.data();
@@ -173,10 +177,12 @@ void writeTextTable(const Table& table, Sink& sink) {
     }
     out += '\n';
     NumberBuffer buffer;
+    std::string scratch;
     for (const std::vector<Cell>& row : table.rows) {
         for (std::size_t c = 0; c < table.columns.size() && c < row.size(); ++c) {
             if (appearsIn(table.columns[c], kText)) {
-                appendRightAligned(out, displayText(row[c], buffer), table.columns[c].width);
+                appendRightAligned(out, displayText(row[c], buffer, scratch),
+                                   table.columns[c].width);
             }
         }
         out += '\n';
@@ -252,6 +258,7 @@ void writeText(const CommandResult& result, std::ostream& stream) {
     enum class Block { None, Values, Table } last = Block::None;
     bool lineOpen = false;  // the last value said the next one continues its line
     NumberBuffer buffer;
+    std::string scratch;
     for (const auto& item : result.items) {
         if (const auto* table = std::get_if<Table>(&item)) {
             out += lineOpen ? "\n" : "";
@@ -262,7 +269,7 @@ void writeText(const CommandResult& result, std::ostream& stream) {
         } else if (const auto& value = std::get<ResultValue>(item); appearsIn(value, kText)) {
             out += last == Block::Table ? "\n" : "";
             out += value.label;
-            out += displayText(value.value, buffer);
+            out += displayText(value.value, buffer, scratch);
             out += value.suffix;
             lineOpen = value.lineContinues;
             out += lineOpen ? "" : "\n";
