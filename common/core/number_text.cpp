@@ -357,18 +357,7 @@ std::string_view shortestForm(T value, int significant, bool fast, NumberBuffer&
     return text;
 }
 
-struct Picture {
-    std::string_view prefix;
-    std::string_view integerPart;  // '0' and '#' before the point
-    bool hasPoint = false;
-    std::string_view fractionPart;  // '0' and '#' after the point
-    bool hasExponent = false;
-    char exponentLetter = 'E';
-    bool exponentSignAlways = false;  // "E+" shows '+' and '-', "E-" only '-'
-    std::string_view exponentPart;    // '0' and '#' of the exponent
-    std::string_view suffix;
-    bool hasPlaceholders = false;
-};
+using Picture = NumberPicture::Parts;
 
 bool isDigitPlaceholder(char c) {
     return c == '0' || c == '#';
@@ -418,6 +407,10 @@ Picture parsePicture(std::string_view picture) {
         p.exponentPart = part(exponentStart, i);
     }
     p.suffix = part(i, picture.size());
+    const std::size_t firstZero = p.integerPart.find('0');
+    p.minimumInteger = firstZero == std::string_view::npos ? 0 : p.integerPart.size() - firstZero;
+    const std::size_t lastZero = p.fractionPart.rfind('0');
+    p.minimumFraction = lastZero == std::string_view::npos ? 0 : lastZero + 1;
     return p;
 }
 
@@ -528,7 +521,7 @@ std::string formatWith(const Decimal& d, const Picture& p) {
 template <typename T>
 std::optional<std::string> fixedPicture(T value, const Picture& p, int significant) {
     const int fractionDigits = static_cast<int>(p.fractionPart.size());
-    const std::size_t minimumInteger = minimumLeadingDigits(p.integerPart);
+    const std::size_t minimumInteger = p.minimumInteger;
     constexpr std::size_t kRoom = 96;
     if (fractionDigits > 18 || p.prefix.size() + p.suffix.size() + minimumInteger > kRoom - 44) {
         return std::nullopt;
@@ -573,8 +566,7 @@ std::optional<std::string> fixedPicture(T value, const Picture& p, int significa
     }
     // The decimals, trailing zeros dropped down to the picture's '0's.
     auto shown = static_cast<std::size_t>(fractionDigits);
-    const std::size_t minimumFraction = minimumFractionDigits(p.fractionPart);
-    while (shown > minimumFraction && fraction % 10 == 0) {
+    while (shown > p.minimumFraction && fraction % 10 == 0) {
         fraction /= 10;
         --shown;
     }
@@ -584,8 +576,10 @@ std::optional<std::string> fixedPicture(T value, const Picture& p, int significa
     return std::string(text, out);
 }
 
+// The value in a picture already read into its parts.
 template <typename T>
-std::string formatPictureOf(T value, std::string_view picture, int significant, bool fast) {
+std::string formatParsed(T value, std::string_view picture, const Picture& p, int significant,
+                         bool fast) {
     if (!std::isfinite(value)) {
         return kNotFinite;
     }
@@ -593,7 +587,6 @@ std::string formatPictureOf(T value, std::string_view picture, int significant, 
         NumberBuffer buffer;
         return std::string(shortestForm(value, significant, fast, buffer));
     }
-    const Picture p = parsePicture(picture);
     if (!p.hasPlaceholders) {
         return std::string(picture);
     }
@@ -603,6 +596,14 @@ std::string formatPictureOf(T value, std::string_view picture, int significant, 
         }
     }
     return formatWith(toDecimal(value, significant, fast), p);
+}
+
+template <typename T>
+std::string formatPictureOf(T value, std::string_view picture, int significant, bool fast) {
+    if (!std::isfinite(value)) {
+        return kNotFinite;
+    }
+    return formatParsed(value, picture, parsePicture(picture), significant, fast);
 }
 
 bool isBlank(char c) {
@@ -761,6 +762,17 @@ std::string formatPicture(double value, std::string_view picture) {
 
 std::string formatPicture(float value, std::string_view picture) {
     return formatPictureOf(value, picture, kFloatDigits, true);
+}
+
+NumberPicture::NumberPicture(std::string_view picture)
+    : picture_(picture), parts_(parsePicture(picture)) {}
+
+std::string NumberPicture::format(double value) const {
+    return formatParsed(value, picture_, parts_, kDoubleDigits, true);
+}
+
+std::string NumberPicture::format(float value) const {
+    return formatParsed(value, picture_, parts_, kFloatDigits, true);
 }
 
 namespace number_text_general {

@@ -45,6 +45,35 @@ std::string_view shortestNumber(double value, NumberBuffer& buffer);
 std::string formatPicture(double value, std::string_view picture);
 std::string formatPicture(float value, std::string_view picture);
 
+// A picture read once, to format many numbers exactly as formatPicture does (which reads its
+// picture on every call). The picture's text must outlive it, as a literal does.
+class NumberPicture {
+  public:
+    // The picture's parts: literal prefix, digits [. digits] [E+/E- digits], literal suffix.
+    struct Parts {
+        std::string_view prefix;
+        std::string_view integerPart;  // '0' and '#' before the point
+        bool hasPoint = false;
+        std::string_view fractionPart;  // '0' and '#' after the point
+        bool hasExponent = false;
+        char exponentLetter = 'E';
+        bool exponentSignAlways = false;  // "E+" shows '+' and '-', "E-" only '-'
+        std::string_view exponentPart;    // '0' and '#' of the exponent
+        std::string_view suffix;
+        bool hasPlaceholders = false;
+        std::size_t minimumInteger = 0;   // integer digits always shown (from the first '0')
+        std::size_t minimumFraction = 0;  // decimals always shown (up to the last '0')
+    };
+
+    explicit NumberPicture(std::string_view picture);
+    [[nodiscard]] std::string format(double value) const;
+    [[nodiscard]] std::string format(float value) const;
+
+  private:
+    std::string_view picture_;
+    Parts parts_;
+};
+
 // Lenient reading of the leading number of a text: leading blanks (space, tab) are skipped, then
 // [sign] digits [. digits] [E|e [sign] digits] is read in the C locale; whatever follows is
 // ignored. An empty or non-numeric text reads as 0. "inf", "nan" and "0x10" are not numbers

@@ -248,6 +248,8 @@ TEST(NumberTextShortcuts, SameTextsAsTheGeneralPath) {
             ASSERT_EQ(formatPicture(single, picture),
                       number_text_general::formatPicture(single, picture))
                 << single << " in \"" << picture << "\"";
+            ASSERT_EQ(NumberPicture(picture).format(value),
+                      number_text_general::formatPicture(value, picture));
         }
     }
 }
