@@ -56,6 +56,16 @@ TEST(ResultWriters, TextLaysOutValueLinesAndTablesInBlocks) {
     tables.add(Table{"b", {{"y", "y", 3}}, {{Cell::text("z")}}});
     tables.value("tail", Cell::text("t")).linePart("> ");
     EXPECT_EQ(written(writeText, tables), "  x\n  1\n\n  y\n  z\n\n> t\n");
+    // Rows wider than any usual line keep their cells in order, each right-aligned.
+    const std::string wide(300, 'w');
+    CommandResult wideRows;
+    wideRows.add(Table{"w",
+                       {{"a", "a", 3}, {"b", "b", 250}, {"c", "c", 2}, {"d", "d", 3}},
+                       {{Cell::number(1), Cell::text(wide), Cell::text("c"), Cell::number(2)},
+                        {Cell::number(3), Cell::text("b"), Cell::text("c"), Cell::number(4)}}});
+    EXPECT_EQ(written(writeText, wideRows), "  a" + std::string(249, ' ') + "b c  d\n" + "  1" +
+                                                wide + " c  2\n" + "  3" + std::string(249, ' ') +
+                                                "b c  4\n");
 }
 
 TEST(ResultWriters, JsonKeepsTheOrderAndTheDigitsOfEachPrecision) {
