@@ -1,9 +1,9 @@
 // Replay of a large recorded chart onto a full-HD image: what every repaint of a chart window
 // costs.
+#include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 #include "common/core/character_grid.h"
 #include "common/ui/qt_font_metrics.h"
@@ -37,7 +37,8 @@ void recordLargeChart(zavi::RecordedSurface& surface) {
                 surface.line(t, 100, t + 5, 105, zavi::PaletteColor(14), zavi::LineMode::FilledBox);
                 break;
             case 5:
-                zavi::PrintAt(surface, 1 + (i / 6) % 29, 1 + (i / 6) % 70, zavi::PaletteColor(1), "9");
+                zavi::PrintAt(surface, 1 + (i / 6) % 29, 1 + (i / 6) % 70, zavi::PaletteColor(1),
+                              "9");
                 break;
         }
     }

@@ -677,7 +677,51 @@ NumberSyntax scanNumber(std::string_view text) {
 // sticky nonzero digit (a halfway point between doubles has at most 767 significant digits, so
 // the rounding stays the same) and the exponent is saturated, so that the text handed to
 // std::from_chars is short and its exponent far from any integer limit.
+// Clinger's fast path: a number of at most 15 significant digits is an integer M < 2^53 times a
+// power of ten 10^k with |k| <= 22, both exact doubles, and one multiplication or division rounds
+// M 10^k correctly, as from_chars would. nullopt where it does not apply.
+std::optional<double> convertExactly(const NumberSyntax& s) {
+    static constexpr std::array<double, 23> kPowers = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (s.exponentDigits.size() > 3) {
+        return std::nullopt;
+    }
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    for (const std::string_view part : {s.integerDigits, s.fractionDigits}) {
+        for (const char c : part) {
+            if (mantissa == 0 && c == '0') {
+                continue;
+            }
+            if (++significant > 15) {
+                return std::nullopt;
+            }
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+    }
+    int exponent = 0;
+    for (const char c : s.exponentDigits) {
+        exponent = exponent * 10 + (c - '0');
+    }
+    const int scale =
+        (s.negativeExponent ? -exponent : exponent) - static_cast<int>(s.fractionDigits.size());
+    if (scale < -22 || scale > 22) {
+        return std::nullopt;
+    }
+    if (mantissa == 0) {
+        return 0.0;  // never a negative zero
+    }
+    const double m = static_cast<double>(mantissa);
+    const double value = scale >= 0 ? m * kPowers[static_cast<std::size_t>(scale)]
+                                    : m / kPowers[static_cast<std::size_t>(-scale)];
+    return s.negative ? -value : value;
+}
+
 double convertNumber(const NumberSyntax& s) {
+    if (const std::optional<double> exact = convertExactly(s)) {
+        return *exact;
+    }
     std::string digits;
     digits.reserve(s.integerDigits.size() + s.fractionDigits.size());
     digits.append(s.integerDigits);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -358,6 +360,44 @@ TEST(ReadLeadingNumber, ReadsTheNearestDouble) {
     EXPECT_EQ(readLeadingNumber("123456789.123456789"), 123456789.123456789);
     EXPECT_FALSE(std::signbit(readLeadingNumber("-0")));
     EXPECT_FALSE(std::signbit(readLeadingNumber("-1e-400")));
+}
+
+TEST(ReadLeadingNumber, RandomDecimalTextsGiveTheNearestDouble) {
+    // Texts of 1 to 20 digits with a point anywhere and exponents up to 40 either way, around
+    // the short exact path (15 digits, powers 10^-22..10^22) and beyond it: each read against
+    // std::from_chars, which rounds correctly.
+    std::mt19937 random(11);
+    auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    int mismatches = 0;
+    for (int trial = 0; trial < 200'000; ++trial) {
+        std::string digits;
+        const int count = pick(1, 20);
+        for (int i = 0; i < count; ++i) {
+            digits += static_cast<char>('0' + pick(i == 0 && pick(0, 3) != 0 ? 1 : 0, 9));
+        }
+        std::string text = pick(0, 1) == 0 ? "" : "-";
+        const int point = pick(0, count);
+        text += digits.substr(0, static_cast<std::size_t>(point));
+        if (point < count || pick(0, 1) == 0) {
+            text += "." + digits.substr(static_cast<std::size_t>(point));
+        }
+        if (pick(0, 2) == 0) {
+            text += "e" + std::to_string(pick(-40, 40));
+        }
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        if (expected == 0.0) {
+            expected = 0.0;  // the reading never gives a negative zero
+        }
+        const double actual = readLeadingNumber(text);
+        if (std::bit_cast<std::uint64_t>(actual) != std::bit_cast<std::uint64_t>(expected) &&
+            ++mismatches <= 5) {
+            ADD_FAILURE() << text << " reads as " << actual << ", not " << expected;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(ReadLeadingNumber, ShortNumberReadsBack) {

@@ -1,7 +1,9 @@
 #include "workbench/core/csv_file.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "common/core/number_text.h"
@@ -104,7 +106,7 @@ bool isEmptyFieldsLine(std::string_view line, char separator) {
                                  [](const std::string& field) { return field.empty(); });
 }
 
-std::optional<ReliabilityRecord> recordOf(const std::vector<std::string>& fields) {
+std::optional<ReliabilityRecord> recordOf(std::span<const std::string_view> fields) {
     if (fields.empty() || fields.size() > 3) {
         return std::nullopt;
     }
@@ -117,9 +119,40 @@ std::optional<ReliabilityRecord> recordOf(const std::vector<std::string>& fields
     }
     ReliabilityRecord record{*time32, *count, std::string(ReliabilityDataSet::failureMark)};
     if (fields.size() == 3 && !fields[2].empty()) {
-        record.mark = fields[2];
+        record.mark = std::string(fields[2]);
     }
     return record;
+}
+
+// The record of a line. A line without quotation marks (nearly every line) is split in place, as
+// splitFields would split it: at every separator, each field without its blanks.
+std::optional<ReliabilityRecord> recordOfLine(std::string_view line, char separator) {
+    std::array<std::string_view, 4> fields;
+    std::size_t count = 0;
+    if (line.find('"') == std::string_view::npos) {
+        std::size_t pos = 0;
+        for (;;) {
+            const std::size_t end = std::min(line.find(separator, pos), line.size());
+            const std::string_view field = trimBlanks(line.substr(pos, end - pos));
+            if (count == fields.size() || std::any_of(field.begin(), field.end(), isControl)) {
+                return std::nullopt;
+            }
+            fields[count++] = field;
+            if (end == line.size()) {
+                break;
+            }
+            pos = end + 1;
+        }
+        return recordOf(std::span(fields).first(count));
+    }
+    const auto split = splitFields(line, separator);
+    if (!split || split->size() > fields.size()) {
+        return std::nullopt;
+    }
+    for (const std::string& field : *split) {
+        fields[count++] = field;
+    }
+    return recordOf(std::span(fields).first(count));
 }
 
 }  // namespace
@@ -153,8 +186,7 @@ CsvReadResult parseCsvFile(std::string_view bytes, std::size_t maxBytes) {
     CsvReadResult result;
     result.records.reserve(last - first);
     for (std::size_t i = first; i < last; ++i) {
-        const auto fields = splitFields(lines[i], separator);
-        const auto record = fields ? recordOf(*fields) : std::nullopt;
+        const auto record = recordOfLine(lines[i], separator);
         if (!record) {
             return failure(DataStatus::BadRecord, static_cast<int>(i) + 1);
         }

@@ -58,10 +58,14 @@ DecodedText decodeDataFile(std::string_view bytes, bool utf8WithoutBom) {
 
 std::vector<std::string_view> splitLines(std::string_view text) {
     std::vector<std::string_view> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') {
+            ++end;
+        }
+        if (end == text.size()) {
             lines.push_back(text.substr(start));
             break;
         }
@@ -91,6 +95,16 @@ bool isControl(char c) {
 }
 
 std::optional<std::int32_t> wholeNumberText(std::string_view text) {
+    // Plain digits, as nearly every count is written, are read directly (nine digits stay
+    // within 32 bits); everything else as a number that must be whole.
+    if (!text.empty() && text.size() <= 9 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        std::int32_t value = 0;
+        for (const char c : text) {
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    }
     const std::optional<double> value = readStrictNumber(text);
     if (!value || roundHalfEven(*value) != *value) {
         return std::nullopt;

@@ -1,8 +1,11 @@
 #include "workbench/core/editor_grid.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "common/core/number_text.h"
@@ -338,6 +341,46 @@ void showRecords(EditorGrid& grid, std::span<const ReliabilityRecord> records) {
 
 namespace {
 
+// The 7 significant digits of a nonzero finite float read back as a double, computed without
+// texts where that is exact: with 10^e <= |t| < 10^(e+1) and s = 10^(6-e) an exact double
+// (|6 - e| <= 22), y = |t| s lies in [10^6, 10^7) within 2^-53 of itself, so unless y is within
+// 10^-6 of a half (a tie, or nearly) its nearest integer M is the mantissa that the digits show,
+// and M / s is the correctly rounded double of the digits, as from_chars reads them. Nullopt
+// where this does not apply.
+std::optional<double> sevenDigitsExactly(float time) {
+    static constexpr std::array<double, 23> kPowers = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double a = std::fabs(double(time));
+    // The decimal exponent from the binary one (log10 2 = 0.30103), then corrected.
+    const int binary =
+        static_cast<int>((std::bit_cast<std::uint32_t>(std::fabs(time)) >> 23)) - 127;
+    int k = 6 - static_cast<int>(std::floor(binary * 0.30102999566398120));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (k < -22 || k > 22) {
+            return std::nullopt;
+        }
+        const double scale = kPowers[static_cast<std::size_t>(std::abs(k))];
+        const double y = k >= 0 ? a * scale : a / scale;
+        if (y < 1e6) {
+            ++k;
+            continue;
+        }
+        if (y >= 1e7) {
+            --k;
+            continue;
+        }
+        const double below = std::floor(y);
+        if (std::fabs(y - below - 0.5) < 1e-6) {
+            return std::nullopt;
+        }
+        const double mantissa = y - below > 0.5 ? below + 1.0 : below;
+        const double value = k >= 0 ? mantissa / scale : mantissa * scale;
+        return time < 0.0F ? -value : value;
+    }
+    return std::nullopt;
+}
+
 // The time of a cell that shows the time: its 7 significant digits read back as a double and
 // then as the cell's float, as readGrid reads timeCellText.
 std::optional<float> timeAsShown(float time) {
@@ -347,9 +390,12 @@ std::optional<float> timeAsShown(float time) {
     if (time == 0.0F) {
         return 0.0F;  // -0 is shown as 0
     }
+    if (const std::optional<double> shown = sevenDigitsExactly(time)) {
+        return toFloat32(*shown);
+    }
     char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, time,
-                                       std::chars_format::scientific, 6);
+    const auto written =
+        std::to_chars(digits, digits + sizeof digits, time, std::chars_format::scientific, 6);
     double shown = 0.0;
     std::from_chars(digits, written.ptr, shown, std::chars_format::scientific);
     return toFloat32(shown);

@@ -40,15 +40,6 @@ std::string_view dataFormCaptionForText(std::string_view text) {
     return form ? dataFormCaption(*form) : std::string_view{};
 }
 
-bool isCensored(const ReliabilityRecord& record, std::string_view censorMark) {
-    // Marks are a few characters: a plain loop for the usual one-character censor mark.
-    if (censorMark.size() == 1) {
-        return std::find(record.mark.begin(), record.mark.end(), censorMark.front()) !=
-               record.mark.end();
-    }
-    return record.mark.find(censorMark) != std::string::npos;
-}
-
 ReliabilityDataSet::ReliabilityDataSet(int capacity) : capacity_(std::max(capacity, 0)) {}
 
 void ReliabilityDataSet::setCapacity(int capacity) {

@@ -61,7 +61,20 @@ struct ReliabilityRecord {
 // A record is censored when its mark contains the censor mark anywhere (so "o(A)", written for a
 // failure mode treated as censored, is censored too). An empty censor mark is contained in every
 // mark.
-bool isCensored(const ReliabilityRecord& record, std::string_view censorMark);
+inline bool isCensored(const ReliabilityRecord& record, std::string_view censorMark) {
+    // Marks are a few characters: a plain loop for the usual one-character censor mark (inline,
+    // as every preparation and ranking step asks it of every record).
+    if (censorMark.size() == 1) {
+        const char wanted = censorMark.front();
+        for (const char c : record.mark) {
+            if (c == wanted) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return record.mark.find(censorMark) != std::string::npos;
+}
 
 struct DataTotals {
     std::int64_t totalCount = 0;    // n: sum of all counts

@@ -1,10 +1,13 @@
 // CSV files of reliability data: read whole by the data file's rules, or refused with the line.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "workbench/core/csv_file.h"
+#include "workbench/core/data_text.h"
 
 namespace zavi {
 namespace {
@@ -87,6 +90,23 @@ TEST(CsvFile, RefusesJunkWithItsLine) {
         EXPECT_EQ(read.status, c.status) << c.name;
         EXPECT_EQ(read.errorLine, c.line) << c.name;
         EXPECT_TRUE(read.records.empty()) << c.name << ": nothing is read in part";
+    }
+}
+
+TEST(WholeNumberText, PlainDigitsAndOtherWholeNumbers) {
+    // Plain digits take a short way; every other text is read as a number that must be whole.
+    const struct {
+        const char* text;
+        std::optional<std::int32_t> expected;
+    } cases[] = {
+        {"1", 1},           {"007", 7},         {"999999999", 999999999},
+        {"2147483647", 2147483647},             {"2147483648", std::nullopt},
+        {"0", 0},           {"3.0", 3},         {"1e3", 1000},
+        {"-3", -3},         {" 5 ", 5},         {"2.5", std::nullopt},
+        {"3x", std::nullopt}, {"", std::nullopt}, {"0000000012", 12},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wholeNumberText(c.text), c.expected) << c.text;
     }
 }
 

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <vector>
 
+#include "common/core/number_text.h"
 #include "workbench/core/data_workbench.h"
 
 namespace zavi {
@@ -321,6 +324,50 @@ TEST(EditorGridTest, RecordsAsShownAreWhatTheGridGivesBack) {
     // A time that is not finite cannot be shown and read back.
     const std::vector<ReliabilityRecord> infinite{{std::numeric_limits<float>::infinity(), 1, "x"}};
     EXPECT_FALSE(recordsAsShown(infinite, DataForm::Complete).has_value());
+}
+
+TEST(EditorGridTest, RecordsAsShownMatchTheirCellTextsOnManyFloats) {
+    // The time's seven digits as a text read back (the definition) against recordsAsShown, which
+    // computes them without a text where that is exact: random bit patterns of every magnitude,
+    // and every float of [10^6, 10^6 + 2^17) and of [0.5, 0.5 + 2^-6), where seventh digits
+    // end in exact halves.
+    auto byText = [](float t) {
+        char digits[32];
+        const auto written =
+            std::to_chars(digits, digits + sizeof digits, t, std::chars_format::scientific, 6);
+        double shown = 0.0;
+        std::from_chars(digits, written.ptr, shown, std::chars_format::scientific);
+        return toFloat32(shown);
+    };
+    std::vector<ReliabilityRecord> records;
+    std::mt19937 random(80);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    while (records.size() < 1'000'000) {
+        const float t = std::bit_cast<float>(bits(random));
+        if (std::isfinite(t) && t != 0.0F) {
+            records.push_back({t, 1, "x"});
+        }
+    }
+    for (float t = 1e6F; t < 1e6F + 131072.0F; t = std::nextafter(t, 2e6F)) {
+        records.push_back({t, 1, "x"});
+    }
+    for (float t = 0.5F; t < 0.515625F; t = std::nextafter(t, 1.0F)) {
+        records.push_back({t, 1, "x"});
+    }
+    const auto shown = recordsAsShown(records, DataForm::Complete);
+    ASSERT_TRUE(shown.has_value());
+    int mismatches = 0;
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        const std::optional<float> expected = byText(records[k].time);
+        ASSERT_TRUE(expected.has_value()) << records[k].time;
+        if (std::bit_cast<std::uint32_t>((*shown)[k].time) !=
+                std::bit_cast<std::uint32_t>(*expected) &&
+            ++mismatches <= 5) {
+            ADD_FAILURE() << records[k].time << " shows as " << (*shown)[k].time << ", not "
+                          << *expected;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(EditorGridTest, RowNumbersTypedIntoDialogs) {
