@@ -1,7 +1,10 @@
 #include "common/core/number_text.h"
 
+#include "common/core/number_text_general.h"
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -34,7 +37,7 @@ bool allZeros(std::string_view digits) {
 
 // The value correctly rounded to `significant` digits (std::to_chars is locale-free and exact).
 template <typename T>
-Decimal toDecimal(T value, int significant) {
+Decimal generalDecimal(T value, int significant) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::scientific, significant - 1);
@@ -66,6 +69,153 @@ Decimal toDecimal(T value, int significant) {
         d.exponent = 0;
     }
     return d;
+}
+
+__extension__ typedef unsigned __int128 Wide;  // NOLINT(modernize-use-using)
+
+// 10^k for k = 0..38, the powers that fit in 128 bits.
+constexpr auto kPowersOfTen = [] {
+    std::array<Wide, 39> powers{};
+    Wide p = 1;
+    for (auto& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// The magnitude rounded to `significant` digits: n * 10^(exponent - significant + 1) with n of
+// exactly `significant` digits. Exact integer arithmetic on the binary value m * 2^q, so it is
+// the correctly rounded decimal that std::to_chars gives. nullopt where 128 bits do not hold the
+// scaled value, and for an exact tie (the general path rounds those).
+struct ScaledDecimal {
+    std::uint64_t n = 0;
+    int exponent = 0;
+};
+
+std::optional<ScaledDecimal> exactDecimal(double magnitude, int significant) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biased = static_cast<int>(bits >> 52);
+    if (biased == 0) {
+        return std::nullopt;  // subnormal
+    }
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int q = biased - 1075;        // magnitude = m * 2^q exactly, m of 53 bits
+    const int binaryExponent = q + 53;  // magnitude in [2^(e-1), 2^e)
+    const auto lowest = static_cast<std::uint64_t>(kPowersOfTen[significant - 1]);
+    const auto highest = static_cast<std::uint64_t>(kPowersOfTen[significant]);
+    // floor(log10) of 2^(e-1), which is the exponent or one below it.
+    int exponent = ((binaryExponent - 1) * 78913) >> 18;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int s = significant - 1 - exponent;  // magnitude * 10^s has `significant` digits
+        if (s > 38 || s < -38) {
+            return std::nullopt;
+        }
+        Wide numerator = m;
+        if (s > 0) {
+            if (kPowersOfTen[s] > (~Wide{0} >> 53)) {
+                return std::nullopt;
+            }
+            numerator *= kPowersOfTen[s];
+        }
+        std::uint64_t quotient = 0;
+        bool roundUp = false;
+        if (s >= 0 && q < 0) {
+            // Divided by a power of two only.
+            const int shift = -q;
+            if (shift >= 127) {
+                return std::nullopt;
+            }
+            const Wide mask = (Wide{1} << shift) - 1;
+            const Wide remainder = numerator & mask;
+            const Wide half = Wide{1} << (shift - 1);
+            const Wide whole = numerator >> shift;
+            if (whole >= highest || whole < lowest) {
+                exponent += whole >= highest ? 1 : -1;
+                continue;
+            }
+            if (remainder == half) {
+                return std::nullopt;
+            }
+            quotient = static_cast<std::uint64_t>(whole);
+            roundUp = remainder > half;
+        } else {
+            Wide denominator = s < 0 ? kPowersOfTen[-s] : Wide{1};
+            if (q >= 0) {
+                if (q >= 64 || numerator > (~Wide{0} >> q)) {
+                    return std::nullopt;
+                }
+                numerator <<= q;
+            } else {
+                if (-q >= 64 || denominator > (~Wide{0} >> (-q + 1))) {
+                    return std::nullopt;
+                }
+                denominator <<= -q;
+            }
+            const Wide whole = numerator / denominator;
+            if (whole >= highest || whole < lowest) {
+                exponent += whole >= highest ? 1 : -1;
+                continue;
+            }
+            const Wide twice = 2 * (numerator - whole * denominator);
+            if (twice == denominator) {
+                return std::nullopt;
+            }
+            quotient = static_cast<std::uint64_t>(whole);
+            roundUp = twice > denominator;
+        }
+        ScaledDecimal d{quotient + (roundUp ? 1 : 0), exponent};
+        if (d.n == highest) {  // 9.9999996 -> 10.00000
+            d.n = lowest;
+            ++d.exponent;
+        }
+        return d;
+    }
+    return std::nullopt;
+}
+
+// exactDecimal of a finite value, or nullopt for zero and where it does not apply.
+template <typename T>
+std::optional<ScaledDecimal> fastDecimal(T value, int significant) {
+    const double magnitude = std::fabs(static_cast<double>(value));
+    if (magnitude == 0.0) {
+        return std::nullopt;
+    }
+    return exactDecimal(magnitude, significant);
+}
+
+// The last `count` digits of n, leading zeros included, into the buffer (two at a time).
+void writeDigits(char* buffer, std::uint64_t n, int count) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    int i = count;
+    for (; i >= 2; i -= 2) {
+        const auto pair = static_cast<std::size_t>(n % 100) * 2;
+        n /= 100;
+        buffer[i - 2] = kPairs[pair];
+        buffer[i - 1] = kPairs[pair + 1];
+    }
+    if (i == 1) {
+        buffer[0] = static_cast<char>('0' + n % 10);
+    }
+}
+
+template <typename T>
+Decimal toDecimal(T value, int significant, bool fast) {
+    if (fast) {
+        if (value == 0) {
+            return Decimal{false, std::string(static_cast<std::size_t>(significant), '0'), 0};
+        }
+        if (const auto d = fastDecimal(value, significant)) {
+            Decimal decimal{std::signbit(value),
+                            std::string(static_cast<std::size_t>(significant), '0'), d->exponent};
+            writeDigits(decimal.digits.data(), d->n, significant);
+            return decimal;
+        }
+    }
+    return generalDecimal(value, significant);
 }
 
 // Rounds the magnitude half away from zero so that its last digit has the place value
@@ -118,62 +268,96 @@ char digitAt(const Decimal& d, int place) {
     return d.digits[static_cast<std::size_t>(index)];
 }
 
+// The short number form into a buffer of kNumberBufferSize characters; returns the length.
 template <typename T>
-std::string shortForm(T value, int significant) {
+std::size_t writeShortForm(char* out, T value, int significant, bool fast) {
     if (!std::isfinite(value)) {
-        return kNotFinite;
+        const std::string_view text(kNotFinite);
+        std::copy(text.begin(), text.end(), out);
+        return text.size();
     }
-    const Decimal d = toDecimal(value, significant);
-    std::string out(1, d.negative ? '-' : ' ');
-    if (allZeros(d.digits)) {
-        return out + "0";
+    char digits[40];
+    int count = significant;
+    int exponent = 0;
+    bool negative = false;
+    std::optional<ScaledDecimal> scaled;
+    if (fast && value != 0 && (scaled = fastDecimal(value, significant))) {
+        std::uint64_t n = scaled->n;  // without its trailing zeros
+        while (count > 1 && n % 10 == 0) {
+            n /= 10;
+            --count;
+        }
+        writeDigits(digits, n, count);
+        exponent = scaled->exponent;
+        negative = std::signbit(value);
+    } else {
+        const Decimal d = generalDecimal(value, significant);
+        if (allZeros(d.digits)) {
+            out[0] = ' ';
+            out[1] = '0';
+            return 2;
+        }
+        count = static_cast<int>(d.digits.size());
+        std::copy(d.digits.begin(), d.digits.end(), digits);
+        exponent = d.exponent;
+        negative = d.negative;
     }
-    std::string digits = d.digits;
-    digits.erase(digits.find_last_not_of('0') + 1);
-    if (d.exponent >= -4 && d.exponent < significant) {
-        if (d.exponent < 0) {
-            out += '.';
-            out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-            out += digits;
+    while (count > 1 && digits[count - 1] == '0') {
+        --count;
+    }
+    char* p = out;
+    *p++ = negative ? '-' : ' ';
+    if (exponent >= -4 && exponent < significant) {
+        if (exponent < 0) {
+            *p++ = '.';
+            p = std::fill_n(p, -exponent - 1, '0');
+            p = std::copy(digits, digits + count, p);
         } else {
-            const auto integerDigits = static_cast<std::size_t>(d.exponent) + 1;
-            if (digits.size() <= integerDigits) {
-                out += digits;
-                out.append(integerDigits - digits.size(), '0');
+            const int integerDigits = exponent + 1;
+            if (count <= integerDigits) {
+                p = std::copy(digits, digits + count, p);
+                p = std::fill_n(p, integerDigits - count, '0');
             } else {
-                out += digits.substr(0, integerDigits);
-                out += '.';
-                out += digits.substr(integerDigits);
+                p = std::copy(digits, digits + integerDigits, p);
+                *p++ = '.';
+                p = std::copy(digits + integerDigits, digits + count, p);
             }
         }
-        return out;
+        return static_cast<std::size_t>(p - out);
     }
-    out += digits[0];
-    if (digits.size() > 1) {
-        out += '.';
-        out += digits.substr(1);
+    *p++ = digits[0];
+    if (count > 1) {
+        *p++ = '.';
+        p = std::copy(digits + 1, digits + count, p);
     }
-    out += d.exponent < 0 ? "E-" : "E+";
-    const std::string exponent = std::to_string(std::abs(d.exponent));
-    if (exponent.size() < 2) {
-        out += '0';
+    *p++ = 'E';
+    *p++ = exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10) {
+        *p++ = '0';
     }
-    out += exponent;
-    return out;
+    p = std::to_chars(p, out + kNumberBufferSize, magnitude).ptr;
+    return static_cast<std::size_t>(p - out);
 }
 
-struct Picture {
-    std::string_view prefix;
-    std::string_view integerPart;  // '0' and '#' before the point
-    bool hasPoint = false;
-    std::string_view fractionPart;  // '0' and '#' after the point
-    bool hasExponent = false;
-    char exponentLetter = 'E';
-    bool exponentSignAlways = false;  // "E+" shows '+' and '-', "E-" only '-'
-    std::string_view exponentPart;    // '0' and '#' of the exponent
-    std::string_view suffix;
-    bool hasPlaceholders = false;
-};
+template <typename T>
+std::string shortForm(T value, int significant, bool fast) {
+    char buffer[kNumberBufferSize];
+    return std::string(buffer, writeShortForm(buffer, value, significant, fast));
+}
+
+// The short form without its leading blank, into the buffer.
+template <typename T>
+std::string_view shortestForm(T value, int significant, bool fast, NumberBuffer& buffer) {
+    const std::size_t length = writeShortForm(buffer.data(), value, significant, fast);
+    std::string_view text(buffer.data(), length);
+    if (!text.empty() && text[0] == ' ') {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+using Picture = NumberPicture::Parts;
 
 bool isDigitPlaceholder(char c) {
     return c == '0' || c == '#';
@@ -192,20 +376,26 @@ std::size_t placeholderRun(std::string_view text, std::size_t from) {
 // pass through unchanged.
 Picture parsePicture(std::string_view picture) {
     Picture p;
-    const std::size_t start = picture.find_first_of("0#.");
-    if (start == std::string_view::npos) {
+    std::size_t start = 0;
+    while (start < picture.size() && !isDigitPlaceholder(picture[start]) && picture[start] != '.') {
+        ++start;
+    }
+    if (start == picture.size()) {
         p.prefix = picture;
         return p;
     }
+    const auto part = [&](std::size_t from, std::size_t to) {
+        return std::string_view(picture.data() + from, to - from);
+    };
     p.hasPlaceholders = true;
-    p.prefix = picture.substr(0, start);
+    p.prefix = part(0, start);
     std::size_t i = placeholderRun(picture, start);
-    p.integerPart = picture.substr(start, i - start);
+    p.integerPart = part(start, i);
     if (i < picture.size() && picture[i] == '.') {
         p.hasPoint = true;
         const std::size_t fractionStart = i + 1;
         i = placeholderRun(picture, fractionStart);
-        p.fractionPart = picture.substr(fractionStart, i - fractionStart);
+        p.fractionPart = part(fractionStart, i);
     }
     if (i + 2 < picture.size() && (picture[i] == 'E' || picture[i] == 'e') &&
         (picture[i + 1] == '+' || picture[i + 1] == '-') && isDigitPlaceholder(picture[i + 2])) {
@@ -214,9 +404,13 @@ Picture parsePicture(std::string_view picture) {
         p.exponentSignAlways = picture[i + 1] == '+';
         const std::size_t exponentStart = i + 2;
         i = placeholderRun(picture, exponentStart);
-        p.exponentPart = picture.substr(exponentStart, i - exponentStart);
+        p.exponentPart = part(exponentStart, i);
     }
-    p.suffix = picture.substr(i);
+    p.suffix = part(i, picture.size());
+    const std::size_t firstZero = p.integerPart.find('0');
+    p.minimumInteger = firstZero == std::string_view::npos ? 0 : p.integerPart.size() - firstZero;
+    const std::size_t lastZero = p.fractionPart.rfind('0');
+    p.minimumFraction = lastZero == std::string_view::npos ? 0 : lastZero + 1;
     return p;
 }
 
@@ -320,20 +514,96 @@ std::string formatWith(const Decimal& d, const Picture& p) {
     return out;
 }
 
+// A picture without an exponent from the exact decimal, with integer arithmetic: the decimal
+// n * 10^(exponent - significant + 1) rounded half away from zero to the picture's decimals.
+// nullopt where the digits do not fit in 64 bits, the literals are long or the exact decimal
+// does not apply.
 template <typename T>
-std::string formatPictureOf(T value, std::string_view picture, int significant) {
+std::optional<std::string> fixedPicture(T value, const Picture& p, int significant) {
+    const int fractionDigits = static_cast<int>(p.fractionPart.size());
+    const std::size_t minimumInteger = p.minimumInteger;
+    constexpr std::size_t kRoom = 96;
+    if (fractionDigits > 18 || p.prefix.size() + p.suffix.size() + minimumInteger > kRoom - 44) {
+        return std::nullopt;
+    }
+    std::uint64_t rounded = 0;  // the value * 10^fractionDigits, rounded
+    if (value != 0) {
+        const auto d = fastDecimal(value, significant);
+        if (!d) {
+            return std::nullopt;
+        }
+        const int shift = d->exponent - significant + 1 + fractionDigits;
+        if (shift >= 0) {
+            if (significant + shift > 19) {
+                return std::nullopt;
+            }
+            rounded = d->n * static_cast<std::uint64_t>(kPowersOfTen[shift]);
+        } else if (-shift <= 19) {
+            const auto divisor = static_cast<std::uint64_t>(kPowersOfTen[-shift]);
+            rounded = (d->n + divisor / 2) / divisor;
+        }
+    }
+    const auto scale = static_cast<std::uint64_t>(kPowersOfTen[fractionDigits]);
+    const std::uint64_t integer = rounded / scale;
+    std::uint64_t fraction = rounded % scale;
+    char text[kRoom];
+    char* out = std::copy(p.prefix.begin(), p.prefix.end(), text);
+    if (rounded != 0 && std::signbit(value)) {
+        *out++ = '-';
+    }
+    char digits[24];
+    std::size_t count = 0;
+    if (integer != 0) {
+        count = static_cast<std::size_t>(
+            std::to_chars(digits, digits + sizeof digits, integer).ptr - digits);
+    }
+    if (count < minimumInteger) {
+        out = std::fill_n(out, minimumInteger - count, '0');
+    }
+    out = std::copy(digits, digits + count, out);
+    if (p.hasPoint) {
+        *out++ = '.';
+    }
+    // The decimals, trailing zeros dropped down to the picture's '0's.
+    auto shown = static_cast<std::size_t>(fractionDigits);
+    while (shown > p.minimumFraction && fraction % 10 == 0) {
+        fraction /= 10;
+        --shown;
+    }
+    writeDigits(out, fraction, static_cast<int>(shown));
+    out += shown;
+    out = std::copy(p.suffix.begin(), p.suffix.end(), out);
+    return std::string(text, out);
+}
+
+// The value in a picture already read into its parts.
+template <typename T>
+std::string formatParsed(T value, std::string_view picture, const Picture& p, int significant,
+                         bool fast) {
     if (!std::isfinite(value)) {
         return kNotFinite;
     }
     if (picture.empty()) {
-        std::string text = shortForm(value, significant);
-        return text[0] == ' ' ? text.substr(1) : text;
+        NumberBuffer buffer;
+        return std::string(shortestForm(value, significant, fast, buffer));
     }
-    const Picture p = parsePicture(picture);
     if (!p.hasPlaceholders) {
         return std::string(picture);
     }
-    return formatWith(toDecimal(value, significant), p);
+    if (fast && !p.hasExponent) {
+        if (auto text = fixedPicture(value, p, significant)) {
+            return std::move(*text);
+        }
+    }
+    return formatWith(toDecimal(value, significant, fast), p);
+}
+
+template <typename T>
+std::string formatPictureOf(T value, std::string_view picture, int significant, bool fast) {
+    if (!std::isfinite(value)) {
+        return kNotFinite;
+    }
+    return formatParsed(value, picture, parsePicture(picture), significant, fast);
 }
 
 bool isBlank(char c) {
@@ -505,36 +775,69 @@ double convertNumber(const NumberSyntax& s) {
 }  // namespace
 
 std::string shortNumber(float value) {
-    return shortForm(value, kFloatDigits);
+    return shortForm(value, kFloatDigits, true);
 }
 
 std::string shortNumber(double value) {
-    return shortForm(value, kDoubleDigits);
+    return shortForm(value, kDoubleDigits, true);
 }
 
 std::string shortestNumber(float value) {
-    std::string text = shortNumber(value);
-    if (!text.empty() && text[0] == ' ') {
-        text.erase(0, 1);
-    }
-    return text;
+    NumberBuffer buffer;
+    return std::string(shortestNumber(value, buffer));
 }
 
 std::string shortestNumber(double value) {
-    std::string text = shortNumber(value);
-    if (!text.empty() && text[0] == ' ') {
-        text.erase(0, 1);
-    }
-    return text;
+    NumberBuffer buffer;
+    return std::string(shortestNumber(value, buffer));
+}
+
+std::string_view shortestNumber(float value, NumberBuffer& buffer) {
+    return shortestForm(value, kFloatDigits, true, buffer);
+}
+
+std::string_view shortestNumber(double value, NumberBuffer& buffer) {
+    return shortestForm(value, kDoubleDigits, true, buffer);
 }
 
 std::string formatPicture(double value, std::string_view picture) {
-    return formatPictureOf(value, picture, kDoubleDigits);
+    return formatPictureOf(value, picture, kDoubleDigits, true);
 }
 
 std::string formatPicture(float value, std::string_view picture) {
-    return formatPictureOf(value, picture, kFloatDigits);
+    return formatPictureOf(value, picture, kFloatDigits, true);
 }
+
+NumberPicture::NumberPicture(std::string_view picture)
+    : picture_(picture), parts_(parsePicture(picture)) {}
+
+std::string NumberPicture::format(double value) const {
+    return formatParsed(value, picture_, parts_, kDoubleDigits, true);
+}
+
+std::string NumberPicture::format(float value) const {
+    return formatParsed(value, picture_, parts_, kFloatDigits, true);
+}
+
+namespace number_text_general {
+
+std::string shortNumber(float value) {
+    return shortForm(value, kFloatDigits, false);
+}
+
+std::string shortNumber(double value) {
+    return shortForm(value, kDoubleDigits, false);
+}
+
+std::string formatPicture(double value, std::string_view picture) {
+    return formatPictureOf(value, picture, kDoubleDigits, false);
+}
+
+std::string formatPicture(float value, std::string_view picture) {
+    return formatPictureOf(value, picture, kFloatDigits, false);
+}
+
+}  // namespace number_text_general
 
 double readLeadingNumber(std::string_view text) {
     const NumberSyntax s = scanNumber(text);

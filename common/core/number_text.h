@@ -2,6 +2,8 @@
 // The suite's number texts: every number that is shown, written to a file or read from the user
 // or a file goes through this module.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +25,15 @@ std::string shortNumber(double value);
 std::string shortestNumber(float value);
 std::string shortestNumber(double value);
 
+// Room for every short number text.
+inline constexpr std::size_t kNumberBufferSize = 32;
+using NumberBuffer = std::array<char, kNumberBufferSize>;
+
+// shortestNumber written into the buffer, for writers that put many numbers into one text
+// without a string each; the view points into the buffer.
+std::string_view shortestNumber(float value, NumberBuffer& buffer);
+std::string_view shortestNumber(double value, NumberBuffer& buffer);
+
 // Picture format: "0" a digit always shown, "#" a digit shown only when significant, "." the
 // decimal point, "E+"/"E-"/"e+"/"e-" an exponent ("E+" always shows its sign, "E-" only a minus),
 // followed by its own 0/# digits; any other character is copied. Integer digits beyond the
@@ -33,6 +44,35 @@ std::string shortestNumber(double value);
 // 1.5 in "#####0.000" -> "1.500"; 0.25 in "#.##" -> ".25".
 std::string formatPicture(double value, std::string_view picture);
 std::string formatPicture(float value, std::string_view picture);
+
+// A picture read once, to format many numbers exactly as formatPicture does (which reads its
+// picture on every call). The picture's text must outlive it, as a literal does.
+class NumberPicture {
+  public:
+    // The picture's parts: literal prefix, digits [. digits] [E+/E- digits], literal suffix.
+    struct Parts {
+        std::string_view prefix;
+        std::string_view integerPart;  // '0' and '#' before the point
+        bool hasPoint = false;
+        std::string_view fractionPart;  // '0' and '#' after the point
+        bool hasExponent = false;
+        char exponentLetter = 'E';
+        bool exponentSignAlways = false;  // "E+" shows '+' and '-', "E-" only '-'
+        std::string_view exponentPart;    // '0' and '#' of the exponent
+        std::string_view suffix;
+        bool hasPlaceholders = false;
+        std::size_t minimumInteger = 0;   // integer digits always shown (from the first '0')
+        std::size_t minimumFraction = 0;  // decimals always shown (up to the last '0')
+    };
+
+    explicit NumberPicture(std::string_view picture);
+    [[nodiscard]] std::string format(double value) const;
+    [[nodiscard]] std::string format(float value) const;
+
+  private:
+    std::string_view picture_;
+    Parts parts_;
+};
 
 // Lenient reading of the leading number of a text: leading blanks (space, tab) are skipped, then
 // [sign] digits [. digits] [E|e [sign] digits] is read in the C locale; whatever follows is

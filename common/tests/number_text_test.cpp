@@ -1,5 +1,7 @@
 #include "common/core/number_text.h"
 
+#include "common/core/number_text_general.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -7,9 +9,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace zavi {
 namespace {
@@ -162,6 +166,93 @@ TEST(FormatPicture, Pictures) {
         const std::string got = c.single ? formatPicture(static_cast<float>(c.value), c.picture)
                                          : formatPicture(c.value, c.picture);
         EXPECT_EQ(got, c.expected) << c.name << " (picture \"" << c.picture << "\")";
+    }
+}
+
+// The integer shortcuts of the short form and of pictures against the texts built from
+// std::to_chars's digits alone, over values chosen to hit their edges: halves and other exact
+// ties of the 7/15-digit rounding, values just beside a half of the picture's last decimal,
+// powers of ten and of two, huge, tiny and subnormal values, negative ones and non-finite ones.
+std::vector<double> edgeValues() {
+    std::mt19937_64 random(20261213);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::uniform_int_distribution<int> decade(-330, 310);
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  DBL_MIN,
+                                  DBL_MAX,
+                                  FLT_MAX,
+                                  static_cast<double>(std::numeric_limits<float>::denorm_min()),
+                                  0.12345,
+                                  1.005,
+                                  2.675,
+                                  99.995,
+                                  9.9999999999999995,
+                                  999999999999999.5,
+                                  1234567890123455.0,     // a tie at 15 digits
+                                  std::ldexp(1.0, -11)};  // a tie at 7 digits
+    for (int k = -30; k <= 30; ++k) {
+        values.push_back(std::pow(10.0, k));
+        values.push_back(std::ldexp(1.0, k * 3));
+    }
+    for (int i = 0; i < 20000; ++i) {
+        const double u = unit(random);
+        switch (i % 6) {
+            case 0:  // anywhere in the double range
+                values.push_back(u * std::pow(10.0, decade(random)));
+                break;
+            case 1:  // percentages and plotting positions
+                values.push_back(u * 100.0);
+                break;
+            case 2:  // exact halves of a decimal place: k.5 * 10^-d
+                values.push_back((std::floor(u * 2e6) + 0.5) / std::pow(10.0, i % 9));
+                break;
+            case 3: {  // one step beside such a half
+                const double half = (std::floor(u * 2e4) + 0.5) / std::pow(10.0, i % 7);
+                values.push_back(std::nextafter(half, i % 4 < 2 ? 0.0 : 1e300));
+                break;
+            }
+            case 4:  // short decimals as read from data files
+                values.push_back(std::round(u * 1e6) / std::pow(10.0, i % 6));
+                break;
+            default: {  // any bit pattern
+                std::uint64_t bits = random();
+                double value = 0;
+                std::memcpy(&value, &bits, sizeof value);
+                values.push_back(value);
+            }
+        }
+        values.back() = i % 2 == 0 ? values.back() : -values.back();
+    }
+    return values;
+}
+
+TEST(NumberTextShortcuts, SameTextsAsTheGeneralPath) {
+    const char* const pictures[] = {"##0.0000", "#####0.000", "#.##",    "#",
+                                    "0.",       "0.00",       "##0.0 h", "######0",
+                                    "r=#0.000", "0.000E+#0",  "",        "#0.000000000000000000"};
+    for (const double value : edgeValues()) {
+        const float single = static_cast<float>(value);
+        ASSERT_EQ(shortNumber(value), number_text_general::shortNumber(value)) << value;
+        ASSERT_EQ(shortNumber(single), number_text_general::shortNumber(single)) << single;
+        std::string shortest = number_text_general::shortNumber(single);
+        shortest.erase(0, shortest.front() == ' ' ? 1 : 0);
+        NumberBuffer buffer;
+        ASSERT_EQ(shortestNumber(single, buffer), shortest) << single;
+        for (const char* picture : pictures) {
+            ASSERT_EQ(formatPicture(value, picture),
+                      number_text_general::formatPicture(value, picture))
+                << value << " in \"" << picture << "\"";
+            ASSERT_EQ(formatPicture(single, picture),
+                      number_text_general::formatPicture(single, picture))
+                << single << " in \"" << picture << "\"";
+            ASSERT_EQ(NumberPicture(picture).format(value),
+                      number_text_general::formatPicture(value, picture));
+        }
     }
 }
 

@@ -5,7 +5,8 @@
 namespace zavi::cli {
 
 std::string percentText(double fraction) {
-    return formatPicture(fraction * 100, "##0.0000");
+    static const NumberPicture kPercent("##0.0000");
+    return kPercent.format(fraction * 100);
 }
 
 }  // namespace zavi::cli

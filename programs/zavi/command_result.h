@@ -45,6 +45,9 @@ struct Number {
 struct Cell {
     std::variant<std::monostate, Number, std::string> datum;
     std::optional<std::string> display;
+    // The text form shows the number as percentText of it. Made only when the text form is
+    // written, so that the machine forms of a long table never build these texts.
+    bool shownInPercent = false;
 
     static Cell number(float value, std::optional<std::string> display = std::nullopt) {
         return {Number{value, Number::Kind::Single}, std::move(display)};
@@ -61,6 +64,13 @@ struct Cell {
     }
     static Cell none(std::optional<std::string> display = std::nullopt) {
         return {std::monostate{}, std::move(display)};
+    }
+    // A fraction (a plotting position, a probability) shown as percentText in the text form.
+    static Cell percent(float fraction) {
+        return {Number{fraction, Number::Kind::Single}, std::nullopt, true};
+    }
+    static Cell percent(double fraction) {
+        return {Number{fraction, Number::Kind::Double}, std::nullopt, true};
     }
 };
 

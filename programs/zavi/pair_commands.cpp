@@ -148,8 +148,8 @@ CommandResult runPairAnalysis(const Arguments& args, std::istream&) {
         "points", {{"k", "k", 6, kText | kCsv}, {"time", "time", 14}, {"F", "F[%]", 12}}, {}};
     for (std::size_t k = 0; k < analysis.ranked.points.size(); ++k) {
         const PlotPoint& point = analysis.ranked.points[k];
-        points.rows.push_back({Cell::number(k + 1), Cell::number(point.time),
-                               Cell::number(point.F, percentText(point.F))});
+        points.rows.push_back(
+            {Cell::number(k + 1), Cell::number(point.time), Cell::percent(point.F)});
     }
     result.add(std::move(points));
     const WeibullParameters p = weibullParameters(analysis.parameters);

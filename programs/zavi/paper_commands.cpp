@@ -277,13 +277,18 @@ void addAnalysis(const PaperCommand& command, const AnalysisInput& input,
                   {"lower", "lower[%]", 12, limitForms},
                   {"upper", "upper[%]", 12, limitForms}},
                  {}};
+    points.rows.reserve(ranked.points.size());
     for (std::size_t k = 0; k < ranked.points.size(); ++k) {
         const PlotPoint& point = ranked.points[k];
         const PointLimits limits = pointLimits(analysis, k);
-        points.rows.push_back({Cell::number(k + 1), Cell::number(point.time),
-                               Cell::number(point.F, percentText(point.F)),
-                               Cell::number(limits.lower, percentText(limits.lower)),
-                               Cell::number(limits.upper, percentText(limits.upper))});
+        // Built in place: a braced list would copy each cell and its text.
+        std::vector<Cell>& row = points.rows.emplace_back();
+        row.reserve(5);
+        row.push_back(Cell::number(k + 1));
+        row.push_back(Cell::number(point.time));
+        row.push_back(Cell::percent(point.F));
+        row.push_back(Cell::percent(limits.lower));
+        row.push_back(Cell::percent(limits.upper));
     }
     result.add(std::move(points));
 
@@ -516,8 +521,7 @@ CommandResult runTwoSampleAnalysis(const Arguments& args, std::istream& standard
         for (std::size_t k = 0; k < ranked.points.size(); ++k) {
             const PlotPoint& point = ranked.points[k];
             points.rows.push_back({Cell::number(g + 1), Cell::number(k + 1),
-                                   Cell::number(point.time),
-                                   Cell::number(point.F, percentText(point.F))});
+                                   Cell::number(point.time), Cell::percent(point.F)});
         }
     }
     result.add(std::move(levels));

@@ -1,8 +1,12 @@
 #include "programs/zavi/result_writers.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "common/core/number_text.h"
 
@@ -12,63 +16,72 @@ namespace {
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
-// The shortest text that reads back to the same value (std::to_chars); empty when not finite.
-std::string machineDigits(const Number& number, bool widenSingle) {
+// The shortest text that reads back to the same value (std::to_chars), into the buffer; empty
+// when not finite.
+std::string_view machineDigits(const Number& number, bool widenSingle, NumberBuffer& buffer) {
     if (!std::isfinite(number.value)) {
         return {};
     }
-    char buffer[64];
+    char* const first = buffer.data();
+    char* const last = first + buffer.size();
     std::to_chars_result written{};
     switch (number.kind) {
         case Number::Kind::Whole:
-            written = std::to_chars(buffer, buffer + sizeof buffer,
-                                    static_cast<std::int64_t>(number.value));
+            written = std::to_chars(first, last, static_cast<std::int64_t>(number.value));
             break;
         case Number::Kind::Single:
-            written = widenSingle ? std::to_chars(buffer, buffer + sizeof buffer, number.value)
-                                  : std::to_chars(buffer, buffer + sizeof buffer,
-                                                  static_cast<float>(number.value));
+            written = widenSingle ? std::to_chars(first, last, number.value)
+                                  : std::to_chars(first, last, static_cast<float>(number.value));
             break;
         case Number::Kind::Double:
-            written = std::to_chars(buffer, buffer + sizeof buffer, number.value);
+            written = std::to_chars(first, last, number.value);
             break;
     }
-    return std::string(buffer, written.ptr);
+    return {first, static_cast<std::size_t>(written.ptr - first)};
 }
 
-std::string jsonCell(const Cell& cell) {
+void appendJsonCell(std::string& out, const Cell& cell) {
     if (const auto* number = std::get_if<Number>(&cell.datum)) {
-        const std::string digits = machineDigits(*number, false);
-        return digits.empty() ? "null" : digits;
+        NumberBuffer buffer;
+        const std::string_view digits = machineDigits(*number, false, buffer);
+        out += digits.empty() ? std::string_view("null") : digits;
+    } else if (const auto* text = std::get_if<std::string>(&cell.datum)) {
+        appendJsonString(out, *text);
+    } else {
+        out += "null";
     }
-    if (const auto* text = std::get_if<std::string>(&cell.datum)) {
-        return jsonString(*text);
-    }
-    return "null";
 }
 
-std::string csvCell(const Cell& cell) {
+void appendCsvCell(std::string& out, const Cell& cell) {
     if (const auto* number = std::get_if<Number>(&cell.datum)) {
-        return machineDigits(*number, true);
+        NumberBuffer buffer;
+        out += machineDigits(*number, true, buffer);
+    } else if (const auto* text = std::get_if<std::string>(&cell.datum)) {
+        appendCsvField(out, *text);
     }
-    if (const auto* text = std::get_if<std::string>(&cell.datum)) {
-        return csvField(*text);
-    }
-    return {};
 }
 
-std::string displayText(const Cell& cell) {
+// The text form of a cell; a number's text is put into the buffer or the scratch text.
+std::string_view displayText(const Cell& cell, NumberBuffer& buffer, std::string& scratch) {
     if (cell.display) {
         return *cell.display;
     }
     if (const auto* number = std::get_if<Number>(&cell.datum)) {
+        if (cell.shownInPercent) {
+            scratch = percentText(number->value);
+            return scratch;
+        }
         switch (number->kind) {
-            case Number::Kind::Whole:
-                return std::to_string(static_cast<std::int64_t>(number->value));
+            case Number::Kind::Whole: {
+                char* const first = buffer.data();
+                const auto written = std::to_chars(first, first + buffer.size(),
+                                                   static_cast<std::int64_t>(number->value));
+                return {first, static_cast<std::size_t>(written.ptr - first)};
+            }
             case Number::Kind::Single:
-                return shortestNumber(static_cast<float>(number->value));
+                return shortestNumber(static_cast<float>(number->value), buffer);
             case Number::Kind::Double:
-                return shortestNumber(number->value);
+                return shortestNumber(number->value, buffer);
         }
     }
     if (const auto* text = std::get_if<std::string>(&cell.datum)) {
@@ -77,9 +90,38 @@ std::string displayText(const Cell& cell) {
     return {};
 }
 
-std::string rightAligned(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+void appendRightAligned(std::string& out, std::string_view text, std::size_t width) {
+    if (text.size() < width) {
+        out.append(width - text.size(), ' ');
+    }
+    out += text;
 }
+
+// The writers build their text in one string and hand it to the stream in large pieces.
+class Sink {
+  public:
+    explicit Sink(std::ostream& stream) : stream_(stream) { text.reserve(kPiece + kPiece / 4); }
+    Sink(const Sink&) = delete;
+    Sink& operator=(const Sink&) = delete;
+    ~Sink() { flush(); }
+
+    // After each row: passes the text on once a piece is full.
+    void rowDone() {
+        if (text.size() >= kPiece) {
+            flush();
+        }
+    }
+    void flush() {
+        stream_.write(text.data(), static_cast<std::streamsize>(text.size()));
+        text.clear();
+    }
+
+    std::string text;
+
+  private:
+    static constexpr std::size_t kPiece = 64 * 1024;
+    std::ostream& stream_;
+};
 
 // The length of the well-formed UTF-8 sequence at the start of the text, 0 if there is none
 // (Unicode 15, table 3-7: no overlong forms, no surrogates, nothing above U+10FFFF).
@@ -126,54 +168,88 @@ bool valueIn(const std::variant<ResultValue, Table>& item, FormSet form) {
     return value != nullptr && appearsIn(*value, form);
 }
 
-void writeTextTable(const Table& table, std::ostream& out) {
+void writeTextTable(const Table& table, Sink& sink) {
+    std::string& out = sink.text;
     for (const Column& column : table.columns) {
         if (appearsIn(column, kText)) {
-            out << rightAligned(column.heading, column.width);
+            appendRightAligned(out, column.heading, column.width);
         }
     }
-    out << "\n";
+    out += '\n';
+    NumberBuffer buffer;
+    std::string scratch;
+    // A row is laid out in a local line and appended at once; a cell that does not fit there
+    // goes straight to the output after what the line holds.
+    constexpr std::size_t kLine = 256;
+    char line[kLine];
     for (const std::vector<Cell>& row : table.rows) {
+        std::size_t used = 0;
         for (std::size_t c = 0; c < table.columns.size() && c < row.size(); ++c) {
-            if (appearsIn(table.columns[c], kText)) {
-                out << rightAligned(displayText(row[c]), table.columns[c].width);
+            if (!appearsIn(table.columns[c], kText)) {
+                continue;
             }
+            const std::string_view text = displayText(row[c], buffer, scratch);
+            const std::size_t width = std::max(text.size(), table.columns[c].width);
+            if (used + width > kLine) {
+                out.append(line, used);
+                used = 0;
+                appendRightAligned(out, text, table.columns[c].width);
+                continue;
+            }
+            std::fill_n(line + used, width - text.size(), ' ');
+            std::copy(text.begin(), text.end(), line + used + width - text.size());
+            used += width;
         }
-        out << "\n";
+        out.append(line, used);
+        out += '\n';
+        sink.rowDone();
     }
 }
 
-void writeJsonTable(const Table& table, std::ostream& out) {
-    out << "[";
+void writeJsonTable(const Table& table, Sink& sink) {
+    std::string& out = sink.text;
+    // Each column's key with its colon, once.
+    std::vector<std::string> keys(table.columns.size());
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        appendJsonString(keys[c], table.columns[c].name);
+        keys[c] += ": ";
+    }
+    out += '[';
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        out << (r == 0 ? "\n" : ",\n") << "    {";
-        const char* separator = "";
+        out += r == 0 ? "\n    {" : ",\n    {";
+        std::string_view separator;
         for (std::size_t c = 0; c < table.columns.size() && c < table.rows[r].size(); ++c) {
             if (appearsIn(table.columns[c], kJson)) {
-                out << separator << jsonString(table.columns[c].name) << ": "
-                    << jsonCell(table.rows[r][c]);
+                out += separator;
+                out += keys[c];
+                appendJsonCell(out, table.rows[r][c]);
                 separator = ", ";
             }
         }
-        out << "}";
+        out += '}';
+        sink.rowDone();
     }
-    out << "\n  ]";
+    out += "\n  ]";
 }
 
-void writeCsvTable(const Table& table, std::ostream& out) {
-    const auto writeRow = [&](auto&& cellText, std::size_t cells) {
-        const char* separator = "";
+void writeCsvTable(const Table& table, Sink& sink) {
+    std::string& out = sink.text;
+    const auto writeRow = [&](auto&& appendCell, std::size_t cells) {
+        std::string_view separator;
         for (std::size_t c = 0; c < table.columns.size() && c < cells; ++c) {
             if (appearsIn(table.columns[c], kCsv)) {
-                out << separator << cellText(c);
+                out += separator;
+                appendCell(c);
                 separator = ",";
             }
         }
-        out << "\n";
+        out += '\n';
+        sink.rowDone();
     };
-    writeRow([&](std::size_t c) { return csvField(table.columns[c].name); }, table.columns.size());
+    writeRow([&](std::size_t c) { appendCsvField(out, table.columns[c].name); },
+             table.columns.size());
     for (const std::vector<Cell>& row : table.rows) {
-        writeRow([&](std::size_t c) { return csvCell(row[c]); }, row.size());
+        writeRow([&](std::size_t c) { appendCsvCell(out, row[c]); }, row.size());
     }
 }
 
@@ -192,59 +268,80 @@ std::optional<OutputFormat> outputFormatNamed(std::string_view name) {
     return std::nullopt;
 }
 
-void writeText(const CommandResult& result, std::ostream& out) {
+void writeText(const CommandResult& result, std::ostream& stream) {
+    Sink sink(stream);
+    std::string& out = sink.text;
     enum class Block { None, Values, Table } last = Block::None;
     bool lineOpen = false;  // the last value said the next one continues its line
+    NumberBuffer buffer;
+    std::string scratch;
     for (const auto& item : result.items) {
         if (const auto* table = std::get_if<Table>(&item)) {
-            out << (lineOpen ? "\n" : "") << (last != Block::None ? "\n" : "");
-            writeTextTable(*table, out);
+            out += lineOpen ? "\n" : "";
+            out += last != Block::None ? "\n" : "";
+            writeTextTable(*table, sink);
             last = Block::Table;
             lineOpen = false;
         } else if (const auto& value = std::get<ResultValue>(item); appearsIn(value, kText)) {
-            out << (last == Block::Table ? "\n" : "") << value.label << displayText(value.value)
-                << value.suffix;
+            out += last == Block::Table ? "\n" : "";
+            out += value.label;
+            out += displayText(value.value, buffer, scratch);
+            out += value.suffix;
             lineOpen = value.lineContinues;
-            out << (lineOpen ? "" : "\n");
+            out += lineOpen ? "" : "\n";
             last = Block::Values;
         }
     }
-    out << (lineOpen ? "\n" : "");
+    out += lineOpen ? "\n" : "";
 }
 
-void writeJson(const CommandResult& result, std::ostream& out) {
-    out << "{";
-    const char* separator = "\n";
+void writeJson(const CommandResult& result, std::ostream& stream) {
+    Sink sink(stream);
+    std::string& out = sink.text;
+    out += '{';
+    std::string_view separator = "\n";
     for (const auto& item : result.items) {
         if (const auto* table = std::get_if<Table>(&item)) {
-            out << separator << "  " << jsonString(table->name) << ": ";
-            writeJsonTable(*table, out);
+            out += separator;
+            out += "  ";
+            appendJsonString(out, table->name);
+            out += ": ";
+            writeJsonTable(*table, sink);
         } else if (const auto& value = std::get<ResultValue>(item); appearsIn(value, kJson)) {
-            out << separator << "  " << jsonString(value.name) << ": " << jsonCell(value.value);
+            out += separator;
+            out += "  ";
+            appendJsonString(out, value.name);
+            out += ": ";
+            appendJsonCell(out, value.value);
         } else {
             continue;
         }
         separator = ",\n";
     }
-    out << "\n}\n";
+    out += "\n}\n";
 }
 
-void writeCsv(const CommandResult& result, std::ostream& out) {
+void writeCsv(const CommandResult& result, std::ostream& stream) {
+    Sink sink(stream);
+    std::string& out = sink.text;
     bool sectionWritten = false;
     for (const auto& item : result.items) {
         if (valueIn(item, kCsv)) {
             if (!sectionWritten) {
-                out << "name,value\n";
+                out += "name,value\n";
                 sectionWritten = true;
             }
             const auto& value = std::get<ResultValue>(item);
-            out << csvField(value.name) << "," << csvCell(value.value) << "\n";
+            appendCsvField(out, value.name);
+            out += ',';
+            appendCsvCell(out, value.value);
+            out += '\n';
         }
     }
     for (const auto& item : result.items) {
         if (const auto* table = std::get_if<Table>(&item)) {
-            out << (sectionWritten ? "\n" : "");
-            writeCsvTable(*table, out);
+            out += sectionWritten ? "\n" : "";
+            writeCsvTable(*table, sink);
             sectionWritten = true;
         }
     }
@@ -271,10 +368,18 @@ void writeMessages(const CommandResult& result, std::ostream& err) {
     }
 }
 
-std::string validUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+void appendValidUtf8(std::string& out, std::string_view text) {
     while (!text.empty()) {
+        // Plain ASCII up to the next byte that needs a look.
+        std::size_t ascii = 0;
+        while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) {
+            ++ascii;
+        }
+        out.append(text.substr(0, ascii));
+        text.remove_prefix(ascii);
+        if (text.empty()) {
+            break;
+        }
         const std::size_t length = utf8SequenceLength(text);
         if (length == 0) {
             out += kReplacementCharacter;
@@ -284,12 +389,29 @@ std::string validUtf8(std::string_view text) {
             text.remove_prefix(length);
         }
     }
+}
+
+std::string validUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    appendValidUtf8(out, text);
     return out;
 }
 
-std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : validUtf8(text)) {
+void appendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    const std::size_t start = out.size();
+    appendValidUtf8(out, text);
+    // Escapes in place of the quotes, backslashes and control characters.
+    if (std::none_of(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), [](char c) {
+            return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+        })) {
+        out += '"';
+        return;
+    }
+    const std::string valid = out.substr(start);
+    out.resize(start);
+    for (const char c : valid) {
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -316,22 +438,37 @@ std::string jsonString(std::string_view text) {
                 }
         }
     }
-    return out + "\"";
+    out += '"';
+}
+
+std::string jsonString(std::string_view text) {
+    std::string out;
+    appendJsonString(out, text);
+    return out;
+}
+
+void appendCsvField(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
+    appendValidUtf8(out, text);
+    if (out.find_first_of(",\"\r\n", start) == std::string::npos) {
+        return;
+    }
+    const std::string field = out.substr(start);
+    out.resize(start);
+    out += '"';
+    for (const char c : field) {
+        out += c;
+        if (c == '"') {
+            out += '"';
+        }
+    }
+    out += '"';
 }
 
 std::string csvField(std::string_view text) {
-    std::string field = validUtf8(text);
-    if (field.find_first_of(",\"\r\n") == std::string::npos) {
-        return field;
-    }
-    std::string quoted = "\"";
-    for (const char c : field) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
+    std::string out;
+    appendCsvField(out, text);
+    return out;
 }
 
 }  // namespace zavi::cli

@@ -48,4 +48,9 @@ std::string jsonString(std::string_view text);
 // A CSV field of the text: valid UTF-8, quoted where needed.
 std::string csvField(std::string_view text);
 
+// The same three appended to a text (the writers build their output in one string).
+void appendValidUtf8(std::string& out, std::string_view text);
+void appendJsonString(std::string& out, std::string_view text);
+void appendCsvField(std::string& out, std::string_view text);
+
 }  // namespace zavi::cli

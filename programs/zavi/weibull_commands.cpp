@@ -113,10 +113,10 @@ CommandResult runMedianRanks(const Arguments& args, std::istream&) {
         const float upper = level ? rankConfidenceLimit(n, i, 1 - halfAlpha) : NAN;
         std::vector<Cell>& row = ranks.rows.emplace_back();
         row.push_back(Cell::number(i));
-        row.push_back(Cell::number(median, percentText(median)));
+        row.push_back(Cell::percent(median));
         if (level) {
-            row.push_back(Cell::number(lower, percentText(lower)));
-            row.push_back(Cell::number(upper, percentText(upper)));
+            row.push_back(Cell::percent(lower));
+            row.push_back(Cell::percent(upper));
         }
     }
     result.add(std::move(ranks));

@@ -13,8 +13,8 @@
 namespace zavi::cli {
 namespace {
 
-// Values around a table, with items and columns limited to some forms, a missing number and a
-// text that needs quoting in CSV.
+// Values around a table, with items and columns limited to some forms, a missing number, a
+// fraction shown in percent in the text form only and a text that needs quoting in CSV.
 CommandResult sampleResult() {
     CommandResult result;
     result.value("name", Cell::text("a, \"b\"")).line("name: ").only(kText | kJson);
@@ -25,6 +25,7 @@ CommandResult sampleResult() {
         "rows", {{"k", "k", 4, kText | kCsv}, {"F", "F[%]", 10}, {"note", "note", 6, kJson}}, {}};
     table.rows.push_back({Cell::number(1), Cell::number(0.25F, "25.0"), Cell::text("x\ny")});
     table.rows.push_back({Cell::number(2), Cell::number(NAN, "-"), Cell::none()});
+    table.rows.push_back({Cell::number(3), Cell::percent(0.00125F), Cell::text("p")});
     result.add(std::move(table));
     result.value("mean", Cell::number(69.03245662161106, "69.03246")).line("mean = ", " hr");
     result.value("level", Cell::none()).line("level = ").only(kJson | kCsv);
@@ -46,6 +47,7 @@ TEST(ResultWriters, TextLaysOutValueLinesAndTablesInBlocks) {
               "   k      F[%]\n"
               "   1      25.0\n"
               "   2         -\n"
+              "   3    0.1250\n"
               "\n"
               "mean = 69.03246 hr\n");
     // A table first, a table after a table, and a line left open at the end.
@@ -54,6 +56,16 @@ TEST(ResultWriters, TextLaysOutValueLinesAndTablesInBlocks) {
     tables.add(Table{"b", {{"y", "y", 3}}, {{Cell::text("z")}}});
     tables.value("tail", Cell::text("t")).linePart("> ");
     EXPECT_EQ(written(writeText, tables), "  x\n  1\n\n  y\n  z\n\n> t\n");
+    // Rows wider than any usual line keep their cells in order, each right-aligned.
+    const std::string wide(300, 'w');
+    CommandResult wideRows;
+    wideRows.add(Table{"w",
+                       {{"a", "a", 3}, {"b", "b", 250}, {"c", "c", 2}, {"d", "d", 3}},
+                       {{Cell::number(1), Cell::text(wide), Cell::text("c"), Cell::number(2)},
+                        {Cell::number(3), Cell::text("b"), Cell::text("c"), Cell::number(4)}}});
+    EXPECT_EQ(written(writeText, wideRows), "  a" + std::string(249, ' ') + "b c  d\n" + "  1" +
+                                                wide + " c  2\n" + "  3" + std::string(249, ' ') +
+                                                "b c  4\n");
 }
 
 TEST(ResultWriters, JsonKeepsTheOrderAndTheDigitsOfEachPrecision) {
@@ -65,7 +77,8 @@ TEST(ResultWriters, JsonKeepsTheOrderAndTheDigitsOfEachPrecision) {
               "  \"shape\": 1.442875,\n"
               "  \"rows\": [\n"
               "    {\"F\": 0.25, \"note\": \"x\\ny\"},\n"
-              "    {\"F\": null, \"note\": null}\n"
+              "    {\"F\": null, \"note\": null},\n"
+              "    {\"F\": 0.00125, \"note\": \"p\"}\n"
               "  ],\n"
               "  \"mean\": 69.03245662161106,\n"
               "  \"level\": null\n"
@@ -88,7 +101,8 @@ TEST(ResultWriters, CsvGivesTheValuesThenEachTableQuotingTexts) {
               "\n"
               "k,F\n"
               "1,0.25\n"
-              "2,\n");
+              "2,\n"
+              "3,0.0012499999720603228\n");
     // Without values there is no name,value section; texts are quoted as RFC 4180 says.
     CommandResult texts;
     texts.add(Table{"t",
