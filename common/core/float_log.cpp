@@ -6,8 +6,9 @@
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define ZAVI_VECTOR_LOG 1
-// The C library's AVX2 vector logarithm (libmvec, part of glibc's libm).
+// The C library's AVX2 vector logarithm and exponential (libmvec, part of glibc's libm).
 extern "C" __m256d _ZGVdN4v_log(__m256d x);
+extern "C" __m256d _ZGVdN4v_exp(__m256d x);
 #endif
 
 namespace zavi {
@@ -16,6 +17,10 @@ namespace {
 
 float shiftedLog(float t, float shift) {
     return float(std::log(double(t - shift)));
+}
+
+float failureProbability(double H) {
+    return float(1.0 - std::exp(-H));
 }
 
 float weibullOrdinate(float F) {
@@ -84,9 +89,45 @@ __attribute__((target("avx2"))) std::size_t vectorWeibullOrdinates(std::span<con
     return whole;
 }
 
+__attribute__((target("avx2"))) std::size_t vectorFailureProbabilities(std::span<const double> H,
+                                                                       std::span<float> out) {
+    const std::size_t whole = H.size() / 4 * 4;
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d relativeMargin = _mm256_set1_pd(0x1p-40);
+    const __m256d signMask = _mm256_set1_pd(-0.0);
+    for (std::size_t k = 0; k < whole; k += 4) {
+        const __m256d survival = _ZGVdN4v_exp(_mm256_xor_pd(_mm256_loadu_pd(&H[k]), signMask));
+        const __m256d width = _mm256_mul_pd(survival, relativeMargin);
+        const __m128 low = _mm256_cvtpd_ps(_mm256_sub_pd(one, _mm256_add_pd(survival, width)));
+        const __m128 high = _mm256_cvtpd_ps(_mm256_sub_pd(one, _mm256_sub_pd(survival, width)));
+        _mm_storeu_ps(&out[k], low);
+        const int agreed = _mm_movemask_ps(_mm_cmpeq_ps(low, high));
+        if (agreed != 0xf) {
+            for (std::size_t j = 0; j < 4; ++j) {
+                if ((agreed & (1 << j)) == 0) {
+                    out[k + j] = failureProbability(H[k + j]);
+                }
+            }
+        }
+    }
+    return whole;
+}
+
 #endif
 
 }  // namespace
+
+void failureProbabilitiesToFloat(std::span<const double> H, std::span<float> out) {
+    std::size_t done = 0;
+#ifdef ZAVI_VECTOR_LOG
+    if (vectorLogAvailable()) {
+        done = vectorFailureProbabilities(H, out);
+    }
+#endif
+    for (std::size_t k = done; k < H.size(); ++k) {
+        out[k] = failureProbability(H[k]);
+    }
+}
 
 void weibullOrdinatesToFloat(std::span<const float> F, std::span<float> out) {
     std::size_t done = 0;

@@ -24,4 +24,8 @@ void shiftedLogsToFloat(std::span<const float> times, float shift, std::span<flo
 // less than 1e-15 in absolute terms, so the margin is 2^-40 of the value plus 2^-40.
 void weibullOrdinatesToFloat(std::span<const float> F, std::span<float> out);
 
+// out[k] = float(1.0 - std::exp(-H[k])), a cumulative hazard's failure probability, the same way
+// (the vector exponential within 4 double units; the margin is 2^-40 of exp(-H)).
+void failureProbabilitiesToFloat(std::span<const double> H, std::span<float> out);
+
 }  // namespace zavi

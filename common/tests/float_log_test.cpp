@@ -122,5 +122,32 @@ TEST(WeibullOrdinatesToFloat, EqualTheOrdinatesComputedInDoubleAndRounded) {
     EXPECT_EQ(mismatches, 0);
 }
 
+TEST(FailureProbabilitiesToFloat, EqualOneLessTheSurvivalComputedInDoubleAndRounded) {
+    // Cumulative hazards over every magnitude a ranking meets (1e-9 .. 40) and the ends.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> exponent(-9.0, 1.7);
+    std::vector<double> H(1'000'003);
+    for (double& h : H) {
+        h = std::pow(10.0, exponent(random));
+    }
+    for (const double h : {0.0, 1e-300, 745.0, 800.0, std::numeric_limits<double>::infinity(),
+                           -1.0, std::numeric_limits<double>::quiet_NaN()}) {
+        H.push_back(h);
+    }
+    std::vector<float> out(H.size());
+    failureProbabilitiesToFloat(H, out);
+    int mismatches = 0;
+    for (std::size_t k = 0; k < H.size(); ++k) {
+        const float expected = float(1.0 - std::exp(-H[k]));
+        const bool same = std::bit_cast<std::uint32_t>(out[k]) ==
+                              std::bit_cast<std::uint32_t>(expected) ||
+                          (std::isnan(out[k]) && std::isnan(expected));
+        if (!same && ++mismatches <= 5) {
+            ADD_FAILURE() << "H = " << H[k] << ": " << out[k] << ", not " << expected;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 }  // namespace
 }  // namespace zavi

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "common/core/float_log.h"
 #include "common/core/special_functions.h"
 #include "workbench/core/data_preparation.h"
 
@@ -62,6 +64,9 @@ void rankByCumulativeHazard(const ReliabilityDataSet& data, RankedData& out) {
     const std::int64_t n = out.totals.totalCount;
     double H = 0.0;
     std::int64_t c = 0;
+    std::vector<double> cumulativeHazards;
+    cumulativeHazards.reserve(data.records().size());
+    out.points.reserve(data.records().size());
     for (const ReliabilityRecord& record : data.records()) {
         c += record.count;
         if (isCensored(record, data.censorMark)) {
@@ -74,8 +79,14 @@ void rankByCumulativeHazard(const ReliabilityDataSet& data, RankedData& out) {
         p.time = record.time;
         p.cumulative = c;
         p.hazardIncrement = increment;
-        p.F = float(1.0 - std::exp(-H));
         out.points.push_back(p);
+        cumulativeHazards.push_back(H);
+    }
+    // F = 1 - exp(-H), several points at a time.
+    std::vector<float> F(cumulativeHazards.size());
+    failureProbabilitiesToFloat(cumulativeHazards, F);
+    for (std::size_t k = 0; k < F.size(); ++k) {
+        out.points[k].F = F[k];
     }
 }
 
