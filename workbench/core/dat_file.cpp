@@ -29,21 +29,12 @@ bool isSavableText(std::string_view text) {
 }  // namespace
 
 DatReadResult parseDatFile(std::string_view bytes, std::size_t maxBytes) {
-    if (bytes.size() > maxBytes) {
-        return failure(DataStatus::FileTooLarge, 0);
-    }
     // CP932 as written, or UTF-8 after a byte-order mark; a final ^Z is dropped.
-    const DecodedText decoded = decodeDataFile(bytes, false);
-    if (decoded.status != DataStatus::Ok) {
-        return failure(decoded.status, decoded.errorLine);
+    const DataFileLines file(bytes, maxBytes, kMaxDatLineBytes, false);
+    if (!file.ok()) {
+        return failure(file.status, file.errorLine);
     }
-    const std::string& text = decoded.text;
-    const std::vector<std::string_view> lines = splitLines(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].size() > kMaxDatLineBytes) {
-            return failure(DataStatus::LineTooLong, static_cast<int>(i) + 1);
-        }
-    }
+    const std::vector<std::string_view>& lines = file.lines;
     if (std::all_of(lines.begin(), lines.end(), isBlankLine)) {
         return failure(DataStatus::EmptyFile, 0);
     }

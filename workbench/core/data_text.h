@@ -2,6 +2,7 @@
 // Pieces shared by the readers of data files (the DAT file and CSV files): decoding, lines,
 // blanks and whole numbers.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,24 @@ DecodedText decodeDataFile(std::string_view bytes, bool utf8WithoutBom);
 // The lines of a text, split at LF, CR LF or CR. A line end after the last line does not start
 // another line.
 std::vector<std::string_view> splitLines(std::string_view text);
+
+// A data file's bytes as lines, after the checks every data file passes before its contents are
+// read: at most maxBytes (FileTooLarge), decoded as decodeDataFile does (InvalidEncoding at its
+// line), and no line longer than maxLineBytes (LineTooLong at it). The lines are views into the
+// text held here, so the value is neither copied nor moved.
+struct DataFileLines {
+    DataFileLines(std::string_view bytes, std::size_t maxBytes, std::size_t maxLineBytes,
+                  bool utf8WithoutBom);
+    DataFileLines(const DataFileLines&) = delete;
+    DataFileLines& operator=(const DataFileLines&) = delete;
+
+    bool ok() const { return status == DataStatus::Ok; }
+
+    DataStatus status = DataStatus::Ok;
+    int errorLine = 0;  // from 1; 0 for the file as a whole
+    std::string text;
+    std::vector<std::string_view> lines;
+};
 
 // Space and TAB.
 bool isBlank(char c);

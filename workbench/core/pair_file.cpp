@@ -41,19 +41,11 @@ float lenientFloat(std::string_view text) {
 }  // namespace
 
 PairReadResult parsePairFile(std::string_view bytes) {
-    if (bytes.size() > kMaxDatFileBytes) {
-        return failure(DataStatus::FileTooLarge, 0);
+    const DataFileLines file(bytes, kMaxDatFileBytes, kMaxDatLineBytes, false);
+    if (!file.ok()) {
+        return failure(file.status, file.errorLine);
     }
-    const DecodedText decoded = decodeDataFile(bytes, false);
-    if (decoded.status != DataStatus::Ok) {
-        return failure(decoded.status, decoded.errorLine);
-    }
-    const std::vector<std::string_view> lines = splitLines(decoded.text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].size() > kMaxDatLineBytes) {
-            return failure(DataStatus::LineTooLong, static_cast<int>(i) + 1);
-        }
-    }
+    const std::vector<std::string_view>& lines = file.lines;
     if (std::all_of(lines.begin(), lines.end(), isBlankLine)) {
         return failure(DataStatus::EmptyFile, 0);
     }
