@@ -21,26 +21,16 @@ namespace zavi::cli {
 
 namespace {
 
-constexpr auto kPairAnalysisOptions = std::to_array<OptionSpec>({
-    {"gamma", "auto|VALUE", "location parameter: searched, or fixed (default 0)"},
-    {"xmin", "VALUE", "time axis minimum (default 0.1)"},
-    {"xmax", "VALUE", "time axis maximum (default 500)"},
-    {"yrange", "1..5", "probability axis range (default 4: 0.1% .. 99.9%)"},
-    {"unit", "TEXT", "time unit (default hr)"},
-    {"unweighted", "", "unweighted least squares (default: weighted)"},
-    {"title", "TEXT", "title (default ＺＡＶＩ．０８０６; the file's is not taken over)"},
-    {"dsize", "999..3000", "pair capacity, as the program's Dsize (default 3000)"},
-});
-constexpr auto kPairOptions = joinOptions(kPairAnalysisOptions, kTableOptions, kFormatOptions);
-constexpr auto kPairRenderOptions = joinOptions(
-    kPairAnalysisOptions,
+constexpr auto kPairAnalysisOptions = joinOptions(
+    kWeibullTimeAxisOptions, kProbabilityAxisOptions,
     std::to_array<OptionSpec>({
-        {"out", "FILE", "chart file: .png, .svg or .pdf (required)"},
-        {"chart", "paper|data", "the paper or the reliability data chart (default paper)"},
-        {"size", "WxH", "picture size in pixels (default 1280x960)"},
-        {"scale", "log|linear", "time scale of the data chart (default log)"},
-        {"label", "0..2", "result panel: 0 hidden, 1 top left, 2 bottom right (default 1)"},
+        {"unweighted", "", "unweighted least squares (default: weighted)"},
+        {"title", "TEXT", "title (default ＺＡＶＩ．０８０６; the file's is not taken over)"},
+        {"dsize", "999..3000", "pair capacity, as the program's Dsize (default 3000)"},
     }));
+constexpr auto kPairOptions = joinOptions(kPairAnalysisOptions, kTableOptions, kFormatOptions);
+constexpr auto kPairRenderOptions =
+    joinOptions(kPairAnalysisOptions, kPaperChartOptions, kLabelOptions);
 
 struct PairInput {
     AnalysisSettings settings;
@@ -170,12 +160,9 @@ CommandResult runPairAnalysis(const Arguments& args, std::istream&) {
 
 CommandResult runPairRender(const Arguments& args, std::istream&) {
     CommandResult result;
-    const auto out = args.value("out");
-    if (!out || out->empty()) {
-        return result.fail(kExitUsageError, "render needs --out FILE (.png, .svg or .pdf)");
-    }
-    if (const std::string problem = chartPathProblem(*out); !problem.empty()) {
-        return result.fail(kExitUsageError, problem);
+    const auto out = chartFileOption(args, result);
+    if (!out) {
+        return result.fail(kExitUsageError);
     }
     const auto size = pictureSizeOption(args, "size", {1280, 960}, result);
     const auto chart = choiceOption(args, "chart", {"paper", "data"}, result);

@@ -36,20 +36,14 @@ constexpr auto kDataOptions = std::to_array<OptionSpec>({
     {"tie", "pessimistic|optimistic", "tie rule (default pessimistic)"},
     {"weighted", "", "weighted least squares"},
 });
-constexpr auto kAxisOptions = std::to_array<OptionSpec>({
-    {"yrange", "1..5", "probability axis range (default 4: 0.1% .. 99.9%)"},
-    {"unit", "TEXT", "time unit (default hr)"},
-    {"confidence", "PERCENT", "confidence level of the limits and band (default: none)"},
-});
+constexpr auto kAxisOptions = joinOptions(
+    kProbabilityAxisOptions,
+    std::to_array<OptionSpec>({
+        {"confidence", "PERCENT", "confidence level of the limits and band (default: none)"},
+    }));
 
 constexpr auto kWeibullAnalysisOptions = joinOptions(
-    kDataOptions,
-    std::to_array<OptionSpec>({
-        {"gamma", "auto|VALUE", "location parameter: searched, or fixed (default 0)"},
-        {"xmin", "VALUE", "time axis minimum (default 0.1)"},
-        {"xmax", "VALUE", "time axis maximum (default 500)"},
-    }),
-    kAxisOptions,
+    kDataOptions, kWeibullTimeAxisOptions, kAxisOptions,
     std::to_array<OptionSpec>({
         {"title", "TEXT", "title (default: the file's, or ＺＡＶＩ．０８０１)"},
         {"dsize", "999..10000000",
@@ -86,29 +80,16 @@ constexpr auto kExtremeValueAnalysisOptions =
                     {"minima", "", "the distribution of minima (default: of maxima)"},
                 }));
 
-// The chart file's options.
-constexpr auto kChartFileOptions = std::to_array<OptionSpec>({
-    {"out", "FILE", "chart file: .png, .svg or .pdf (required)"},
-});
-constexpr auto kChartSizeOptions = std::to_array<OptionSpec>({
-    {"size", "WxH", "picture size in pixels (default 1280x960)"},
-    {"scale", "log|linear", "time scale of the data chart (default log)"},
-});
 constexpr auto kWeibullChartOptions = joinOptions(
     kChartFileOptions,
     std::to_array<OptionSpec>({
         {"chart", "paper|data", "the Weibull paper or the reliability data chart (default paper)"},
     }),
-    kChartSizeOptions,
+    kPictureSizeOptions,
     std::to_array<OptionSpec>({
-        {"label", "0..2", "result panel: 0 hidden, 1 top left, 2 bottom right (default 1)"},
-    }));
-constexpr auto kPaperChartOptions = joinOptions(
-    kChartFileOptions,
-    std::to_array<OptionSpec>({
-        {"chart", "paper|data", "the paper or the reliability data chart (default paper)"},
+        {"scale", "log|linear", "time scale of the data chart (default log)"},
     }),
-    kChartSizeOptions);
+    kLabelOptions);
 
 // ---- A paper's commands ---------------------------------------------------------------------
 
