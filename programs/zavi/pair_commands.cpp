@@ -14,6 +14,7 @@
 #include "programs/zavi/chart_output.h"
 #include "programs/zavi/commands.h"
 #include "programs/zavi/option_values.h"
+#include "programs/zavi/weibull_results.h"
 #include "programs/zavi/working_table_output.h"
 #include "workbench/core/pair_file.h"
 
@@ -142,18 +143,7 @@ CommandResult runPairAnalysis(const Arguments& args, std::istream&) {
                                Cell::number(point.F, percentText(point.F))});
     }
     result.add(std::move(points));
-    const WeibullParameters p = weibullParameters(analysis.parameters);
-    const std::string unit = " " + input->settings.unit;
-    const std::string searched =
-        input->settings.gammaMode == GammaMode::Automatic ? " (searched)" : "";
-    result.value("m", Cell::number(p.m)).line("m     = ");
-    result.value("eta", Cell::number(p.eta)).line("eta   = ", unit);
-    result.value("gamma", Cell::number(p.gamma)).line("gamma = ", unit + searched);
-    result.value("r", Cell::number(p.r)).line("r     = ");
-    result.value("mu", Cell::number(p.mu, shortestNumber(static_cast<float>(p.mu))))
-        .line("mu    = ", unit);
-    result.value("sigma", Cell::number(p.sigma, shortestNumber(static_cast<float>(p.sigma))))
-        .line("sigma = ", unit);
+    addWeibullParameters(input->settings, analysis, result);
     result.value("unit", Cell::text(input->settings.unit)).only(kJson);
     return result;
 }

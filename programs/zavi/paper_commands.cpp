@@ -19,6 +19,7 @@
 #include "programs/zavi/commands.h"
 #include "programs/zavi/data_input.h"
 #include "programs/zavi/option_values.h"
+#include "programs/zavi/weibull_results.h"
 #include "programs/zavi/working_table_output.h"
 #include "testdesign/core/arrhenius_working_table.h"
 #include "testdesign/core/weibull_arrhenius.h"
@@ -377,21 +378,9 @@ CommandResult runRender(const Arguments& args, std::istream& standardInput) {
 
 // ---- The parameters of each paper -----------------------------------------------------------
 
-void addWeibullParameters(const PaperDescription&, const AnalysisInput& input,
-                          const PaperAnalysis& analysis, CommandResult& result) {
-    const WeibullParameters p = weibullParameters(analysis.parameters);
-    const std::string unit = " " + input.settings.unit;
-    const std::string searched =
-        input.settings.gammaMode == GammaMode::Automatic ? " (searched)" : "";
-    result.value("m", Cell::number(p.m)).line("m     = ");
-    result.value("eta", Cell::number(p.eta)).line("eta   = ", unit);
-    result.value("gamma", Cell::number(p.gamma)).line("gamma = ", unit + searched);
-    result.value("r", Cell::number(p.r)).line("r     = ");
-    // The windows show mu and sigma in single precision; the machine forms keep the double.
-    result.value("mu", Cell::number(p.mu, shortestNumber(static_cast<float>(p.mu))))
-        .line("mu    = ", unit);
-    result.value("sigma", Cell::number(p.sigma, shortestNumber(static_cast<float>(p.sigma))))
-        .line("sigma = ", unit);
+void addWeibullPaperParameters(const PaperDescription&, const AnalysisInput& input,
+                               const PaperAnalysis& analysis, CommandResult& result) {
+    addWeibullParameters(input.settings, analysis, result);
 }
 
 // The values of the paper's parameter panel, under their names ("mu    = 52.15").
@@ -416,7 +405,7 @@ void addPanelValues(const PaperDescription& paper, const AnalysisInput&,
 // zavi weibull analyses up to ten million records (field data of whole fleets).
 constexpr int kLargeDataDsizeLimit = 10'000'000;
 const PaperCommand kWeibullPaperCommand{weibullPaper, kLargeDataDsizeLimit, "Weibull plot of ",
-                                        addWeibullParameters};
+                                        addWeibullPaperParameters};
 const PaperCommand kNormalPaperCommand{normalPaper, 0, "normal plot of ", addPanelValues};
 const PaperCommand kLognormalPaperCommand{lognormalPaper, 0, "lognormal plot of ", addPanelValues};
 const PaperCommand kExtremeValuePaperCommand{extremeValuePaper, 0, "extreme-value plot of ",
