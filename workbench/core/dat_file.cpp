@@ -60,37 +60,22 @@ DatReadResult parseDatFile(std::string_view bytes, std::size_t maxBytes) {
     result.file.header.timeHeading = std::string((*header)[0].text);
     result.file.header.title = std::string((*header)[1].text);
     result.file.header.dataForm = *form;
-    // Lines after the last record whose fields are all empty (blank lines, or ",," as a
-    // spreadsheet writes them) are no records; anything else there is refused. A line without
-    // content among the records is a broken record.
-    std::size_t lastContent = lines.size() - 1;
-    while (isEmptyFieldsLine(lines[lastContent])) {
-        --lastContent;
-    }
     const auto n = static_cast<std::size_t>(*declared);
-    result.file.records.reserve(std::min(n, lastContent));
-    for (std::size_t i = 1; i <= n; ++i) {
-        const int lineNumber = static_cast<int>(i) + 1;
-        if (i > lastContent) {
-            return failure(DataStatus::MissingRecords, lineNumber);
-        }
-        const std::optional<std::vector<DataField>> fields = splitDataFields(lines[i]);
-        if (!fields || fields->size() != 3) {
-            return failure(DataStatus::BadRecord, lineNumber);
-        }
-        const std::optional<double> time = readStrictNumber((*fields)[0].text);
-        const std::optional<float> time32 = time ? toFloat32(*time) : std::nullopt;
-        const std::optional<std::int32_t> recordCount = wholeNumberText((*fields)[1].text);
-        if (!time32 || !recordCount) {
-            return failure(DataStatus::BadRecord, lineNumber);
-        }
-        result.file.records.push_back(
-            ReliabilityRecord{*time32, *recordCount, std::string((*fields)[2].text)});
-    }
-    for (std::size_t i = n + 1; i <= lastContent; ++i) {
-        if (!isEmptyFieldsLine(lines[i])) {
-            return failure(DataStatus::ExtraRecords, static_cast<int>(i) + 1);
-        }
+    result.file.records.reserve(std::min(n, lines.size()));
+    const DataLineStatus read =
+        readRecordLines(lines, n, 3, [&](const std::vector<DataField>& fields) {
+            const std::optional<double> time = readStrictNumber(fields[0].text);
+            const std::optional<float> time32 = time ? toFloat32(*time) : std::nullopt;
+            const std::optional<std::int32_t> recordCount = wholeNumberText(fields[1].text);
+            if (!time32 || !recordCount) {
+                return false;
+            }
+            result.file.records.push_back(
+                ReliabilityRecord{*time32, *recordCount, std::string(fields[2].text)});
+            return true;
+        });
+    if (read.status != DataStatus::Ok) {
+        return failure(read.status, read.line);
     }
     return result;
 }

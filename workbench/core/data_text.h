@@ -71,4 +71,40 @@ bool isBlankLine(std::string_view line);
 // A line whose fields are all empty: a blank line, ",," or "","".
 bool isEmptyFieldsLine(std::string_view line);
 
+// A refusal of a data file's contents and the line (from 1) it names.
+struct DataLineStatus {
+    DataStatus status = DataStatus::Ok;
+    int line = 0;
+};
+
+// The records of a data file after its header line: lines 2 to n + 1 each split into exactly
+// fieldCount fields, which `record` takes (false refuses the line: BadRecord). Lines after the
+// last record whose fields are all empty (blank lines, or ",," as a spreadsheet writes them) are
+// no records; anything else there is ExtraRecords, and fewer than n records MissingRecords. A
+// line without content among the records is a broken record. The header line has content.
+template <class RecordReader>
+DataLineStatus readRecordLines(const std::vector<std::string_view>& lines, std::size_t n,
+                               std::size_t fieldCount, RecordReader&& record) {
+    std::size_t lastContent = lines.size() - 1;
+    while (isEmptyFieldsLine(lines[lastContent])) {
+        --lastContent;
+    }
+    for (std::size_t i = 1; i <= n; ++i) {
+        const int lineNumber = static_cast<int>(i) + 1;
+        if (i > lastContent) {
+            return {DataStatus::MissingRecords, lineNumber};
+        }
+        const std::optional<std::vector<DataField>> fields = splitDataFields(lines[i]);
+        if (!fields || fields->size() != fieldCount || !record(*fields)) {
+            return {DataStatus::BadRecord, lineNumber};
+        }
+    }
+    for (std::size_t i = n + 1; i <= lastContent; ++i) {
+        if (!isEmptyFieldsLine(lines[i])) {
+            return {DataStatus::ExtraRecords, static_cast<int>(i) + 1};
+        }
+    }
+    return {};
+}
+
 }  // namespace zavi

@@ -66,39 +66,27 @@ PairReadResult parsePairFile(std::string_view bytes) {
     PairReadResult result;
     result.file.timeHeading = std::string((*header)[0].text);
     result.file.title = std::string((*header)[1].text);
-    std::size_t lastContent = lines.size() - 1;
-    while (isEmptyFieldsLine(lines[lastContent])) {
-        --lastContent;
-    }
     const auto n = static_cast<std::size_t>(*declared);
-    result.file.pairs.reserve(std::min(n, lastContent));
-    for (std::size_t i = 1; i <= n; ++i) {
-        const int lineNumber = static_cast<int>(i) + 1;
-        if (i > lastContent) {
-            return failure(DataStatus::MissingRecords, lineNumber);
-        }
-        const std::optional<std::vector<DataField>> fields = splitDataFields(lines[i]);
-        if (!fields || fields->size() != 2) {
-            return failure(DataStatus::BadRecord, lineNumber);
-        }
-        DataPair pair;
-        const std::optional<float> time = float32Field((*fields)[0].text);
-        if (!time) {
-            return failure(DataStatus::BadRecord, lineNumber);
-        }
-        pair.time = *time;
-        if (!(*fields)[1].text.empty()) {
-            pair.F = float32Field((*fields)[1].text);
-            if (!pair.F) {
-                return failure(DataStatus::BadRecord, lineNumber);
+    result.file.pairs.reserve(std::min(n, lines.size()));
+    const DataLineStatus read =
+        readRecordLines(lines, n, 2, [&](const std::vector<DataField>& fields) {
+            DataPair pair;
+            const std::optional<float> time = float32Field(fields[0].text);
+            if (!time) {
+                return false;
             }
-        }
-        result.file.pairs.push_back(pair);
-    }
-    for (std::size_t i = n + 1; i <= lastContent; ++i) {
-        if (!isEmptyFieldsLine(lines[i])) {
-            return failure(DataStatus::ExtraRecords, static_cast<int>(i) + 1);
-        }
+            pair.time = *time;
+            if (!fields[1].text.empty()) {
+                pair.F = float32Field(fields[1].text);
+                if (!pair.F) {
+                    return false;
+                }
+            }
+            result.file.pairs.push_back(pair);
+            return true;
+        });
+    if (read.status != DataStatus::Ok) {
+        return failure(read.status, read.line);
     }
     return result;
 }
