@@ -35,30 +35,26 @@ DatReadResult parseDatFile(std::string_view bytes, std::size_t maxBytes) {
         return failure(file.status, file.errorLine);
     }
     const std::vector<std::string_view>& lines = file.lines;
-    if (std::all_of(lines.begin(), lines.end(), isBlankLine)) {
-        return failure(DataStatus::EmptyFile, 0);
-    }
-
     // Header: heading, title, N, data form. Form 5 is recognised before anything else is
     // checked: its records have another layout.
-    const std::optional<std::vector<DataField>> header = splitDataFields(lines[0]);
-    if (!header || header->size() != 4) {
-        return failure(DataStatus::BadHeader, 1);
+    const DataFileHeader header = dataFileHeader(lines, 4);
+    if (header.refusal.status != DataStatus::Ok) {
+        return failure(header.refusal.status, header.refusal.line);
     }
-    const std::optional<std::int32_t> formNumber = wholeNumberText((*header)[3].text);
+    const std::optional<std::int32_t> formNumber = wholeNumberText(header.fields[3].text);
     if (formNumber == 5) {
         return failure(DataStatus::PairDataFile, 1);
     }
     const std::optional<DataForm> form =
         formNumber ? dataFormFromNumber(*formNumber) : std::nullopt;
-    const std::optional<std::int32_t> declared = wholeNumberText((*header)[2].text);
+    const std::optional<std::int32_t> declared = wholeNumberText(header.fields[2].text);
     if (!form || !declared || *declared < 0) {
         return failure(DataStatus::BadHeader, 1);
     }
 
     DatReadResult result;
-    result.file.header.timeHeading = std::string((*header)[0].text);
-    result.file.header.title = std::string((*header)[1].text);
+    result.file.header.timeHeading = std::string(header.fields[0].text);
+    result.file.header.title = std::string(header.fields[1].text);
     result.file.header.dataForm = *form;
     const auto n = static_cast<std::size_t>(*declared);
     result.file.records.reserve(std::min(n, lines.size()));

@@ -186,4 +186,19 @@ bool isEmptyFieldsLine(std::string_view line) {
                                  [](const DataField& field) { return field.text.empty(); });
 }
 
+DataFileHeader dataFileHeader(const std::vector<std::string_view>& lines, std::size_t count) {
+    DataFileHeader header;
+    if (std::all_of(lines.begin(), lines.end(), isBlankLine)) {
+        header.refusal = {DataStatus::EmptyFile, 0};
+        return header;
+    }
+    std::optional<std::vector<DataField>> fields = splitDataFields(lines[0]);
+    if (!fields || fields->size() != count) {
+        header.refusal = {DataStatus::BadHeader, 1};
+        return header;
+    }
+    header.fields = std::move(*fields);
+    return header;
+}
+
 }  // namespace zavi

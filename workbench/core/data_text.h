@@ -77,6 +77,14 @@ struct DataLineStatus {
     int line = 0;
 };
 
+// The header line of a data file: EmptyFile (line 0) when every line is blank, BadHeader (line 1)
+// unless the first line splits into `count` fields.
+struct DataFileHeader {
+    DataLineStatus refusal;
+    std::vector<DataField> fields;
+};
+DataFileHeader dataFileHeader(const std::vector<std::string_view>& lines, std::size_t count);
+
 // The records of a data file after its header line: lines 2 to n + 1 each split into exactly
 // fieldCount fields, which `record` takes (false refuses the line: BadRecord). Lines after the
 // last record whose fields are all empty (blank lines, or ",," as a spreadsheet writes them) are

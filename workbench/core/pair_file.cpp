@@ -46,16 +46,12 @@ PairReadResult parsePairFile(std::string_view bytes) {
         return failure(file.status, file.errorLine);
     }
     const std::vector<std::string_view>& lines = file.lines;
-    if (std::all_of(lines.begin(), lines.end(), isBlankLine)) {
-        return failure(DataStatus::EmptyFile, 0);
+    const DataFileHeader header = dataFileHeader(lines, 4);
+    if (header.refusal.status != DataStatus::Ok) {
+        return failure(header.refusal.status, header.refusal.line);
     }
-
-    const std::optional<std::vector<DataField>> header = splitDataFields(lines[0]);
-    if (!header || header->size() != 4) {
-        return failure(DataStatus::BadHeader, 1);
-    }
-    const std::optional<std::int32_t> form = wholeNumberText((*header)[3].text);
-    const std::optional<std::int32_t> declared = wholeNumberText((*header)[2].text);
+    const std::optional<std::int32_t> form = wholeNumberText(header.fields[3].text);
+    const std::optional<std::int32_t> declared = wholeNumberText(header.fields[2].text);
     if (!form || !declared || *declared < 0) {
         return failure(DataStatus::BadHeader, 1);
     }
@@ -64,8 +60,8 @@ PairReadResult parsePairFile(std::string_view bytes) {
     }
 
     PairReadResult result;
-    result.file.timeHeading = std::string((*header)[0].text);
-    result.file.title = std::string((*header)[1].text);
+    result.file.timeHeading = std::string(header.fields[0].text);
+    result.file.title = std::string(header.fields[1].text);
     const auto n = static_cast<std::size_t>(*declared);
     result.file.pairs.reserve(std::min(n, lines.size()));
     const DataLineStatus read =
