@@ -14,7 +14,7 @@
 #include "programs/zavi/chart_output.h"
 #include "programs/zavi/commands.h"
 #include "programs/zavi/option_values.h"
-#include "programs/zavi/weibull_results.h"
+#include "programs/zavi/paper_output.h"
 #include "programs/zavi/working_table_output.h"
 #include "workbench/core/pair_file.h"
 
@@ -164,23 +164,9 @@ CommandResult runPairRender(const Arguments& args, std::istream&) {
     if (!input) {
         return result;
     }
-    RecordedSurface& surface = chartSurface();
-    setChartScale(surface);
-    DrawInterpreter draw;
-    ChartState state;
-    openChartWindow(state, *chart == "paper" ? ChartKind::ProbabilityPaper : ChartKind::DataChart,
-                    *scale == "log" ? DataChartScale::Logarithmic : DataChartScale::Linear);
-    surface.clear();
-    const AnalysisError error =
-        drawChart(surface, draw, pairPaper(), input->settings, input->data, state);
-    if (error != AnalysisError::None) {
-        return result.fail(kExitDataError, analysisErrorText(error));
-    }
-    if (const std::string failure = writeChart(surface, *out, size->width, size->height);
-        !failure.empty()) {
-        return result.fail(kExitDataError, failure);
-    }
-    return result;
+    return renderPaperChart(pairPaper(), input->settings, input->data,
+                            *chart == "paper" ? ChartKind::ProbabilityPaper : ChartKind::DataChart,
+                            *scale, *out, *size, std::move(result));
 }
 
 }  // namespace

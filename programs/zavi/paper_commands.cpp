@@ -19,7 +19,7 @@
 #include "programs/zavi/commands.h"
 #include "programs/zavi/data_input.h"
 #include "programs/zavi/option_values.h"
-#include "programs/zavi/weibull_results.h"
+#include "programs/zavi/paper_output.h"
 #include "programs/zavi/working_table_output.h"
 #include "testdesign/core/arrhenius_working_table.h"
 #include "testdesign/core/weibull_arrhenius.h"
@@ -356,24 +356,8 @@ CommandResult runRender(const Arguments& args, std::istream& standardInput) {
     if (kind == ChartKind::ProbabilityPaper && input->data.size() < kMinimumRecords) {
         return result.fail(kExitDataError, analysisErrorText(AnalysisError::InsufficientData));
     }
-    // The chart window's routine on the chart window's surface.
-    RecordedSurface& surface = chartSurface();
-    setChartScale(surface);
-    DrawInterpreter draw;
-    ChartState state;
-    openChartWindow(state, kind,
-                    *scale == "log" ? DataChartScale::Logarithmic : DataChartScale::Linear);
-    surface.clear();
-    const AnalysisError error = drawChart(surface, draw, paperFor(command.paper(), input->settings),
-                                          input->settings, input->data, state);
-    if (error != AnalysisError::None) {
-        return result.fail(kExitDataError, analysisErrorText(error));
-    }
-    if (const std::string failure = writeChart(surface, *out, size->width, size->height);
-        !failure.empty()) {
-        return result.fail(kExitDataError, failure);
-    }
-    return result;
+    return renderPaperChart(paperFor(command.paper(), input->settings), input->settings,
+                            input->data, kind, *scale, *out, *size, std::move(result));
 }
 
 // ---- The parameters of each paper -----------------------------------------------------------

@@ -1,9 +1,10 @@
-#include "programs/zavi/weibull_results.h"
+#include "programs/zavi/paper_output.h"
 
 #include <string>
 
 #include "common/core/number_text.h"
 #include "plotting/core/weibull_paper.h"
+#include "programs/zavi/chart_output.h"
 
 namespace zavi::cli {
 
@@ -21,6 +22,27 @@ void addWeibullParameters(const AnalysisSettings& settings, const PaperAnalysis&
         .line("mu    = ", unit);
     result.value("sigma", Cell::number(p.sigma, shortestNumber(static_cast<float>(p.sigma))))
         .line("sigma = ", unit);
+}
+
+CommandResult renderPaperChart(const PaperDescription& paper, const AnalysisSettings& settings,
+                               ReliabilityDataSet& data, ChartKind kind, std::string_view scale,
+                               const std::string& out, PictureSize size, CommandResult result) {
+    RecordedSurface& surface = chartSurface();
+    setChartScale(surface);
+    DrawInterpreter draw;
+    ChartState state;
+    openChartWindow(state, kind,
+                    scale == "log" ? DataChartScale::Logarithmic : DataChartScale::Linear);
+    surface.clear();
+    const AnalysisError error = drawChart(surface, draw, paper, settings, data, state);
+    if (error != AnalysisError::None) {
+        return result.fail(kExitDataError, analysisErrorText(error));
+    }
+    if (const std::string failure = writeChart(surface, out, size.width, size.height);
+        !failure.empty()) {
+        return result.fail(kExitDataError, failure);
+    }
+    return result;
 }
 
 }  // namespace zavi::cli
