@@ -157,12 +157,16 @@ TwoSampleAnalysis analyzeTwoSample(std::span<const std::vector<ReliabilityRecord
     return out;
 }
 
+std::string tooFewLevelDataText(int level) {
+    return "データの数が不足しています。水準" + std::to_string(level);
+}
+
 std::string twoSampleMessage(const TwoSampleAnalysis& analysis) {
     switch (analysis.status) {
         case TwoSampleStatus::Ok:
             return {};
         case TwoSampleStatus::TooFewRecords:
-            return "データの数が不足しています。水準" + std::to_string(analysis.level);
+            return tooFewLevelDataText(analysis.level);
         case TwoSampleStatus::Analysis:
             return std::string(analysisErrorText(analysis.error));
     }

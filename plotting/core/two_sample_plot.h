@@ -75,6 +75,9 @@ TwoSampleAnalysis analyzeTwoSample(std::span<const std::vector<ReliabilityRecord
 WorkingTable twoSampleWorkingTable(const PaperDescription& paper, const AnalysisSettings& settings,
                                    const TwoSampleAnalysis& analysis);
 
+// The message of a level without enough data: "データの数が不足しています。水準" and the level.
+std::string tooFewLevelDataText(int level);
+
 // The message of a failed analysis (empty when it succeeded).
 std::string twoSampleMessage(const TwoSampleAnalysis& analysis);
 

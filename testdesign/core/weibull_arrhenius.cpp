@@ -297,7 +297,7 @@ std::string weibullArrheniusMessage(const WeibullArrheniusAnalysis& analysis) {
         case WeibullArrheniusStatus::Ok:
             return {};
         case WeibullArrheniusStatus::TooFewPoints:
-            return "データの数が不足しています。水準" + std::to_string(analysis.level);
+            return tooFewLevelDataText(analysis.level);
         case WeibullArrheniusStatus::Analysis:
             return std::string(analysisErrorText(analysis.error));
         case WeibullArrheniusStatus::NoArrheniusFit:
