@@ -25,15 +25,6 @@ std::string labelled(std::string_view label, double value, std::string_view pict
     return text;
 }
 
-bool anyTimeNotPositive(std::span<const ReliabilityRecord> records) {
-    for (const ReliabilityRecord& record : records) {
-        if (!(record.time > 0.0F)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::optional<LevelFit> fitLevel(const std::vector<ReliabilityRecord>& records,
                                  const AnalysisSettings& settings, int capacity,
                                  CountWidth countWidth, AnalysisError& error) {
@@ -72,6 +63,15 @@ std::optional<LevelFit> fitLevel(const std::vector<ReliabilityRecord>& records,
 }
 
 }  // namespace
+
+bool anyTimeNotPositive(std::span<const ReliabilityRecord> records) {
+    for (const ReliabilityRecord& record : records) {
+        if (!(record.time > 0.0F)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 Rgb levelColor(int level) {
     switch (level) {
@@ -157,12 +157,16 @@ TwoSampleAnalysis analyzeTwoSample(std::span<const std::vector<ReliabilityRecord
     return out;
 }
 
+std::string tooFewLevelDataText(int level) {
+    return "データの数が不足しています。水準" + std::to_string(level);
+}
+
 std::string twoSampleMessage(const TwoSampleAnalysis& analysis) {
     switch (analysis.status) {
         case TwoSampleStatus::Ok:
             return {};
         case TwoSampleStatus::TooFewRecords:
-            return "データの数が不足しています。水準" + std::to_string(analysis.level);
+            return tooFewLevelDataText(analysis.level);
         case TwoSampleStatus::Analysis:
             return std::string(analysisErrorText(analysis.error));
     }
@@ -174,20 +178,45 @@ void setTwoSampleChartScale(DrawingSurface& surface) {
     setChartFont(surface);
 }
 
-void drawLevelLegend(DrawingSurface& surface, int level, const LevelFit& fit) {
+void drawLevelLegend(DrawingSurface& surface, int level, const LevelFit& fit,
+                     const LevelLegend& legend) {
     const Rgb color = levelColor(level);
-    const double row = 2.0 * level + 23;
-    PrintAt(surface, row, 9, color, "水準" + std::to_string(level) + ":");
-    PrintAt(surface, row, 15, color, labelled("m=", fit.m, "#0.000"));
-    PrintAt(surface, row, 24, color, labelled("η=", fit.eta, "0.000E+#0"));
-    PrintAt(surface, row, 37, color,
-            labelled("B" + shortestNumber(kLegendBLifePercent) + "ﾗｲﾌ=", fit.bLife, "0.000E+#0"));
-    PrintAt(surface, row + 1, 15, color, labelled("r=", fit.r, "0.0000"));
+    const double row = 2.0 * level + legend.firstRow;
+    const double c = legend.column;
+    PrintAt(surface, row, c, color, "水準" + std::to_string(level) + ":");
+    PrintAt(surface, row, c + 6, color, labelled("m=", fit.m, "#0.000"));
+    PrintAt(surface, row, c + 15, color, labelled("η=", fit.eta, "0.000E+#0"));
+    PrintAt(surface, row, c + 28, color,
+            labelled("B" + shortestNumber(legend.bPercent) + "ﾗｲﾌ=",
+                     legend.bLife.value_or(fit.bLife), "0.000E+#0"));
+    PrintAt(surface, row + 1, c + 6, color, labelled("r=", fit.r, "0.0000"));
     // The hat over the symbol of each estimate.
-    PrintAt(surface, row + 1, 24.25, color, "＾");
-    PrintAt(surface, row + 1, 24, color, labelled("μ=", fit.mu, "0.000E+#0"));
-    PrintAt(surface, row + 1, 37.25, color, "＾");
-    PrintAt(surface, row + 1, 37, color, labelled("σ=", fit.sigma, "0.000E+#0"));
+    PrintAt(surface, row + 1, c + 15 + legend.hatShift, color, "＾");
+    PrintAt(surface, row + 1, c + 15, color, labelled("μ=", fit.mu, "0.000E+#0"));
+    PrintAt(surface, row + 1, c + 28 + legend.hatShift, color, "＾");
+    PrintAt(surface, row + 1, c + 28, color, labelled("σ=", fit.sigma, "0.000E+#0"));
+}
+
+void drawLevelPoints(DrawingSurface& surface, int level, const LevelFit& fit, const PaperAxes& axes,
+                     const ProbabilityScale& scale, const PlotArea& area, bool weighted,
+                     void (*marker)(DrawingSurface&, int, double, double)) {
+    std::vector<ScreenPoint> points;
+    points.reserve(fit.ranked.points.size());
+    for (std::size_t k = 0; k < fit.ranked.points.size(); ++k) {
+        const ScreenPoint p{axes.xOf(fit.ranked.points[k].time),
+                            scale.yOfOrdinate(fit.ordinates[k])};
+        points.push_back(p);
+        if (area.contains(p.x, p.y)) {
+            marker(surface, level, p.x, p.y);
+        }
+    }
+    surface.setFillStyle(FillStyle::Transparent);
+    // The line of the level in screen units: the same line as the fit, through the points as
+    // drawn.
+    if (const auto line = fitScreenLine(points, fit.ordinates, scale, weighted)) {
+        surface.setDrawStyle(DrawStyle::Solid);
+        drawScreenLine(surface, *line, levelColor(level));
+    }
 }
 
 void drawTwoSampleChart(DrawingSurface& surface, DrawInterpreter& draw,
@@ -213,45 +242,33 @@ void drawTwoSampleChart(DrawingSurface& surface, DrawInterpreter& draw,
     const bool weighted = settings.weighting == Weighting::Weighted;
     for (std::size_t g = 0; g < analysis.levels.size(); ++g) {
         const int level = int(g) + 1;
-        const LevelFit& fit = analysis.levels[g];
-        std::vector<ScreenPoint> points;
-        points.reserve(fit.ranked.points.size());
-        for (std::size_t k = 0; k < fit.ranked.points.size(); ++k) {
-            const ScreenPoint p{axes->xOf(fit.ranked.points[k].time),
-                                scale.yOfOrdinate(fit.ordinates[k])};
-            points.push_back(p);
-            if (area.contains(p.x, p.y)) {
-                drawLevelMarker(surface, level, p.x, p.y);
-            }
-        }
-        // The line of the level in screen units: the same line as the fit, through the points
-        // as drawn.
-        if (const auto line = fitScreenLine(points, fit.ordinates, scale, weighted)) {
-            surface.setDrawStyle(DrawStyle::Solid);
-            drawScreenLine(surface, *line, levelColor(level));
-        }
-        drawLevelLegend(surface, level, fit);
+        drawLevelPoints(surface, level, analysis.levels[g], *axes, scale, area, weighted);
+        drawLevelLegend(surface, level, analysis.levels[g]);
     }
 }
 
+SettingsScreen levelPaperScreen() {
+    SettingsScreen s;
+    s.gammaFrame = false;
+    s.labelPositionList = false;
+    s.confidenceLevel = false;
+    return s;
+}
+
+AnalysisSettings levelPaperDefaults(std::string title, float xMax) {
+    AnalysisSettings s;
+    s.title = std::move(title);
+    s.xMin = 10.0F;
+    s.xMax = xMax;
+    s.gammaMode = GammaMode::Manual;
+    s.gamma = 0.0F;
+    s.confidence = 0.0F;
+    return s;
+}
+
 const PaperDescription& twoSamplePaper() {
-    static const SettingsScreen screen = [] {
-        SettingsScreen s;
-        s.gammaFrame = false;
-        s.labelPositionList = false;
-        s.confidenceLevel = false;
-        return s;
-    }();
-    static const AnalysisSettings defaults = [] {
-        AnalysisSettings s;
-        s.title = "ＺＡＶＩ．0805";
-        s.xMin = 10.0F;
-        s.xMax = 5000.0F;
-        s.gammaMode = GammaMode::Manual;
-        s.gamma = 0.0F;
-        s.confidence = 0.0F;
-        return s;
-    }();
+    static const SettingsScreen screen = levelPaperScreen();
+    static const AnalysisSettings defaults = levelPaperDefaults("ＺＡＶＩ．0805", 5000.0F);
     static const PaperDescription paper{
         .caption = "ZAVI0805",
         .settingsHeading = "【ワイブル確率プロット　パラメータ一覧】",

@@ -4,6 +4,7 @@
 // paper. Each level is prepared, ranked and fitted as the Weibull plot does it (prepareAndRank,
 // fitLine) with the location parameter 0.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "common/core/drawing_surface.h"
 #include "common/core/working_table.h"
 #include "plotting/core/analysis_settings.h"
+#include "plotting/core/paper_axes.h"
 #include "plotting/core/paper_description.h"
 #include "plotting/core/plotting_positions.h"
 #include "workbench/core/reliability_data_set.h"
@@ -73,6 +75,9 @@ TwoSampleAnalysis analyzeTwoSample(std::span<const std::vector<ReliabilityRecord
 WorkingTable twoSampleWorkingTable(const PaperDescription& paper, const AnalysisSettings& settings,
                                    const TwoSampleAnalysis& analysis);
 
+// The message of a level without enough data: "データの数が不足しています。水準" and the level.
+std::string tooFewLevelDataText(int level);
+
 // The message of a failed analysis (empty when it succeeded).
 std::string twoSampleMessage(const TwoSampleAnalysis& analysis);
 
@@ -88,8 +93,37 @@ void drawTwoSampleChart(DrawingSurface& surface, DrawInterpreter& draw,
                         const PaperDescription& paper, const AnalysisSettings& settings,
                         const TwoSampleAnalysis& analysis);
 
-// The two legend rows of a level (1-based) on rows 2g + 23 and 2g + 24, in the level's colour.
-void drawLevelLegend(DrawingSurface& surface, int level, const LevelFit& fit);
+// Where and what a level's legend shows: its rows are 2g + firstRow and the one under it, its
+// label stands at `column` and the numbers 6, 15 and 28 columns right of it, each estimate's hat
+// `hatShift` columns right of its symbol; the B life is the fit's B50 unless another is given.
+struct LevelLegend {
+    double firstRow = 23;
+    double column = 9;
+    double hatShift = 0.25;
+    float bPercent = float(kLegendBLifePercent);  // shown in single precision
+    std::optional<float> bLife;
+};
+
+// The two legend rows of a level (1-based), in the level's colour.
+void drawLevelLegend(DrawingSurface& surface, int level, const LevelFit& fit,
+                     const LevelLegend& legend = {});
+
+// A level's points on a paper, those inside the area with the level's marker, and its line
+// (fitted again in screen units, weighted or not) in the level's colour; the markers' fill does
+// not carry over to what is drawn after.
+void drawLevelPoints(DrawingSurface& surface, int level, const LevelFit& fit, const PaperAxes& axes,
+                     const ProbabilityScale& scale, const PlotArea& area, bool weighted,
+                     void (*marker)(DrawingSurface&, int, double, double) = drawLevelMarker);
+
+// A time of 0 or less among the records: it has no logarithm.
+bool anyTimeNotPositive(std::span<const ReliabilityRecord> records);
+
+// The settings screen of a Weibull paper of levels: without the location parameter's frame, the
+// panel list and the confidence level.
+SettingsScreen levelPaperScreen();
+// The settings a Weibull paper of levels starts with: its title, the time axis from 10 to xMax,
+// the location parameter 0 set by hand and no confidence level.
+AnalysisSettings levelPaperDefaults(std::string title, float xMax);
 
 // The description of the two-sample plot program: its texts, defaults and settings screen, and
 // its paper (the Weibull paper with grid lines at its edges). Its analysis is analyzeTwoSample,

@@ -6,14 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTabBar>
 #include <QTest>
 
 #include <memory>
 
 #include "common/ui/testing/drivers.h"
-#include "common/ui/testing/test_context.h"
 #include "common/ui/working_table_dialog.h"
+#include "plotting/tests/level_program_fixture.h"
 #include "plotting/tests/recorded_ops.h"
 #include "plotting/ui/settings_window.h"
 #include "plotting/ui/two_sample_program.h"
@@ -24,34 +23,9 @@ namespace {
 
 using namespace testing_support;
 
-class TwoSampleWindowTest : public ::testing::Test {
+class TwoSampleWindowTest : public LevelProgramTest<TwoSampleProgram> {
   protected:
-    TestContext test{"ZAVI0805"};
-    ScriptedMessages& messages = *test.messages;
-    std::unique_ptr<TwoSampleProgram> program;
-
-    void SetUp() override {
-        program = std::make_unique<TwoSampleProgram>(*test);
-        program->start();
-        activate(program->settingsWindow());
-    }
-    void TearDown() override { program.reset(); }
-
-    DataEditorWindow* editor() const { return program->editor(); }
-    void confirmSettings() {
-        clickButton(program->settingsWindow(), "Command1");
-        activate(editor());
-    }
-    void typeLevel(int level, std::initializer_list<std::initializer_list<const char*>> rows) {
-        editor()->findChild<QTabBar*>("TabStrip1")->setCurrentIndex(level - 1);
-        auto* input = child<QLineEdit>(editor(), "Text1");
-        for (const auto& row : rows) {
-            for (const char* field : row) {
-                typeAndEnter(input, QString::fromUtf8(field));
-            }
-        }
-    }
-    const RecordedSurface& surface() const { return test.context->surface(); }
+    TwoSampleWindowTest() : LevelProgramTest("ZAVI0805") {}
 };
 
 TEST_F(TwoSampleWindowTest, SettingsScreenHasNoLocationPanelListOrConfidence) {

@@ -26,61 +26,26 @@ DataEditorTexts editorTexts(const PaperDescription& paper) {
 
 ProbabilityPlotProgram::ProbabilityPlotProgram(ProgramContext& context,
                                                const PaperDescription& paper, QObject* parent)
-    : QObject(parent),
-      context_(context),
-      paper_(paper),
-      settings_(paper.defaults),
-      workbench_(readDsize(context_.settings(), paper.dsizeLimit)) {
-    workbench_.data.countWidth = paper_.countWidth;
+    : PaperProgramBase(context, paper, 1, parent) {
     workbench_.grid().setPairLayout(paper_.pairData);
-    workbench_.title = settings_.title;
-    applyToDataSet(settings_, workbench_.data);
     setChartScale(context_.surface());
-
-    settingsWindow_ = std::make_unique<SettingsWindow>(paper_, settings_, context_.messages());
-    connect(settingsWindow_.get(), &SettingsWindow::confirmed, this,
-            &ProbabilityPlotProgram::settingsConfirmed);
-    connect(settingsWindow_.get(), &SettingsWindow::closedByUser, this, [this] {
-        if (context_.endFlag()) {
-            end();
-        }
-    });
-}
-
-ProbabilityPlotProgram::~ProbabilityPlotProgram() {
-    if (chartWindow_) {
-        QObject::disconnect(chartWindow_, nullptr, this, nullptr);
-        delete chartWindow_;
-    }
+    makeScreens(editorTexts(paper_));
 }
 
 ChartWindow* ProbabilityPlotProgram::chartWindow() const {
-    return chartWindow_;
+    return static_cast<ChartWindow*>(chartWindowShown());
 }
 
 QString ProbabilityPlotProgram::caption() const {
     return toQString(paper_.caption);
 }
 
-void ProbabilityPlotProgram::start() {
-    // Closing the settings screen without "設定完了" ends the program.
-    context_.setEndFlag();
-    settingsWindow_->showSettings();
-}
-
 void ProbabilityPlotProgram::settingsConfirmed(bool normalizeData) {
-    context_.setEndFlag(false);
-    applyToDataSet(settings_, workbench_.data);
-    workbench_.title = settings_.title;
+    applySettings();
     if (normalizeData) {
         normalizeForForm(workbench_.data);
     }
-    if (!editor_) {
-        // Built when first needed: the program starts on the settings screen alone.
-        editor_ =
-            std::make_unique<DataEditorWindow>(context_, editorTexts(paper_), workbench_, *this);
-    }
-    editor_->openEditor();
+    openedEditor().openEditor();
 }
 
 void ProbabilityPlotProgram::functionKey8(DataEditorWindow& editor) {
@@ -108,7 +73,7 @@ void ProbabilityPlotProgram::functionKey9(DataEditorWindow& editor) {
 }
 
 void ProbabilityPlotProgram::openChart(ChartKind kind, DataChartScale scale) {
-    if (chartWindow_) {
+    if (chartWindowShown()) {
         return;
     }
     const auto records = workbench_.data.records();
@@ -116,9 +81,7 @@ void ProbabilityPlotProgram::openChart(ChartKind kind, DataChartScale scale) {
     editor_->hide();
     keepEyeFitOnlyForSameData(chartState_, chartRecords_, settings_);
     openChartWindow(chartState_, kind, scale);
-    chartWindow_ = new ChartWindow(*this);
-    connect(chartWindow_, &ChartWindow::closed, this, &ProbabilityPlotProgram::chartClosed);
-    chartWindow_->showChart();
+    showChartWindow(new ChartWindow(*this));
 }
 
 void ProbabilityPlotProgram::restoreChartData() {
@@ -126,7 +89,6 @@ void ProbabilityPlotProgram::restoreChartData() {
 }
 
 void ProbabilityPlotProgram::chartClosed() {
-    chartWindow_ = nullptr;
     if (context_.endFlag()) {
         end();
         return;
@@ -137,32 +99,7 @@ void ProbabilityPlotProgram::chartClosed() {
 }
 
 void ProbabilityPlotProgram::editorReturned(DataEditorWindow&) {
-    if (context_.hasEnded()) {
-        return;
-    }
-    // A data file loaded in the editor brings its own title.
-    settings_.title = workbench_.title;
-    context_.setEndFlag();
-    settingsWindow_->showSettings();
-}
-
-void ProbabilityPlotProgram::editorEnded(DataEditorWindow&) {
-    end();
-}
-
-void ProbabilityPlotProgram::end() {
-    if (context_.hasEnded()) {
-        return;
-    }
-    context_.setEndFlag();
-    if (chartWindow_) {
-        chartWindow_->close();
-    }
-    if (editor_) {
-        editor_->hide();
-    }
-    settingsWindow_->hide();
-    context_.end();
+    returnToSettings();
 }
 
 }  // namespace zavi

@@ -28,11 +28,8 @@ constexpr auto kArrheniusOwnOptions = std::to_array<OptionSpec>({
     {"unit", "TEXT", "unit of the lives (default hr)"},
 });
 constexpr auto kArrheniusOptions = joinOptions(kArrheniusOwnOptions, kTableOptions, kFormatOptions);
-constexpr auto kArrheniusRenderOptions = joinOptions(
-    kArrheniusOwnOptions, std::to_array<OptionSpec>({
-                              {"out", "FILE", "chart file: .png, .svg or .pdf (required)"},
-                              {"size", "WxH", "picture size in pixels (default 1280x960)"},
-                          }));
+constexpr auto kArrheniusRenderOptions =
+    joinOptions(kArrheniusOwnOptions, kChartFileOptions, kPictureSizeOptions);
 
 // The option that holds a box's value.
 std::string optionOf(ArrheniusPlotBox box) {

@@ -4,6 +4,7 @@
 // ("--form takes a whole number from 1 to 4") and returns nullopt, so that a command can check
 // all its options before it stops.
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -67,5 +68,42 @@ struct PictureSize {
 // WIDTHxHEIGHT in pixels, each 16 to 10000.
 std::optional<PictureSize> pictureSizeOption(const Arguments& args, std::string_view name,
                                              PictureSize fallback, CommandResult& result);
+
+// ---- Options shared by several commands ------------------------------------------------------
+
+// The Weibull paper's location parameter and time axis.
+inline constexpr auto kWeibullTimeAxisOptions = std::to_array<OptionSpec>({
+    {"gamma", "auto|VALUE", "location parameter: searched, or fixed (default 0)"},
+    {"xmin", "VALUE", "time axis minimum (default 0.1)"},
+    {"xmax", "VALUE", "time axis maximum (default 500)"},
+});
+// A probability paper's ordinate and time unit.
+inline constexpr auto kProbabilityAxisOptions = std::to_array<OptionSpec>({
+    {"yrange", "1..5", "probability axis range (default 4: 0.1% .. 99.9%)"},
+    {"unit", "TEXT", "time unit (default hr)"},
+});
+
+// The chart file of a render command, read by chartFileOption.
+inline constexpr auto kChartFileOptions = std::to_array<OptionSpec>({
+    {"out", "FILE", "chart file: .png, .svg or .pdf (required)"},
+});
+// The picture size, read by pictureSizeOption with 1280x960 for its fallback.
+inline constexpr auto kPictureSizeOptions = std::to_array<OptionSpec>({
+    {"size", "WxH", "picture size in pixels (default 1280x960)"},
+});
+// The chart of a probability paper program: its paper or its reliability data chart.
+inline constexpr auto kPaperChartOptions = joinOptions(
+    kChartFileOptions,
+    std::to_array<OptionSpec>({
+        {"chart", "paper|data", "the paper or the reliability data chart (default paper)"},
+    }),
+    kPictureSizeOptions,
+    std::to_array<OptionSpec>({
+        {"scale", "log|linear", "time scale of the data chart (default log)"},
+    }));
+// The result panel's place on a paper.
+inline constexpr auto kLabelOptions = std::to_array<OptionSpec>({
+    {"label", "0..2", "result panel: 0 hidden, 1 top left, 2 bottom right (default 1)"},
+});
 
 }  // namespace zavi::cli

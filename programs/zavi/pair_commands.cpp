@@ -14,6 +14,7 @@
 #include "programs/zavi/chart_output.h"
 #include "programs/zavi/commands.h"
 #include "programs/zavi/option_values.h"
+#include "programs/zavi/paper_output.h"
 #include "programs/zavi/working_table_output.h"
 #include "workbench/core/pair_file.h"
 
@@ -21,26 +22,16 @@ namespace zavi::cli {
 
 namespace {
 
-constexpr auto kPairAnalysisOptions = std::to_array<OptionSpec>({
-    {"gamma", "auto|VALUE", "location parameter: searched, or fixed (default 0)"},
-    {"xmin", "VALUE", "time axis minimum (default 0.1)"},
-    {"xmax", "VALUE", "time axis maximum (default 500)"},
-    {"yrange", "1..5", "probability axis range (default 4: 0.1% .. 99.9%)"},
-    {"unit", "TEXT", "time unit (default hr)"},
-    {"unweighted", "", "unweighted least squares (default: weighted)"},
-    {"title", "TEXT", "title (default ＺＡＶＩ．０８０６; the file's is not taken over)"},
-    {"dsize", "999..3000", "pair capacity, as the program's Dsize (default 3000)"},
-});
-constexpr auto kPairOptions = joinOptions(kPairAnalysisOptions, kTableOptions, kFormatOptions);
-constexpr auto kPairRenderOptions = joinOptions(
-    kPairAnalysisOptions,
+constexpr auto kPairAnalysisOptions = joinOptions(
+    kWeibullTimeAxisOptions, kProbabilityAxisOptions,
     std::to_array<OptionSpec>({
-        {"out", "FILE", "chart file: .png, .svg or .pdf (required)"},
-        {"chart", "paper|data", "the paper or the reliability data chart (default paper)"},
-        {"size", "WxH", "picture size in pixels (default 1280x960)"},
-        {"scale", "log|linear", "time scale of the data chart (default log)"},
-        {"label", "0..2", "result panel: 0 hidden, 1 top left, 2 bottom right (default 1)"},
+        {"unweighted", "", "unweighted least squares (default: weighted)"},
+        {"title", "TEXT", "title (default ＺＡＶＩ．０８０６; the file's is not taken over)"},
+        {"dsize", "999..3000", "pair capacity, as the program's Dsize (default 3000)"},
     }));
+constexpr auto kPairOptions = joinOptions(kPairAnalysisOptions, kTableOptions, kFormatOptions);
+constexpr auto kPairRenderOptions =
+    joinOptions(kPairAnalysisOptions, kPaperChartOptions, kLabelOptions);
 
 struct PairInput {
     AnalysisSettings settings;
@@ -152,30 +143,16 @@ CommandResult runPairAnalysis(const Arguments& args, std::istream&) {
             {Cell::number(k + 1), Cell::number(point.time), Cell::percent(point.F)});
     }
     result.add(std::move(points));
-    const WeibullParameters p = weibullParameters(analysis.parameters);
-    const std::string unit = " " + input->settings.unit;
-    const std::string searched =
-        input->settings.gammaMode == GammaMode::Automatic ? " (searched)" : "";
-    result.value("m", Cell::number(p.m)).line("m     = ");
-    result.value("eta", Cell::number(p.eta)).line("eta   = ", unit);
-    result.value("gamma", Cell::number(p.gamma)).line("gamma = ", unit + searched);
-    result.value("r", Cell::number(p.r)).line("r     = ");
-    result.value("mu", Cell::number(p.mu, shortestNumber(static_cast<float>(p.mu))))
-        .line("mu    = ", unit);
-    result.value("sigma", Cell::number(p.sigma, shortestNumber(static_cast<float>(p.sigma))))
-        .line("sigma = ", unit);
+    addWeibullParameters(input->settings, analysis, result);
     result.value("unit", Cell::text(input->settings.unit)).only(kJson);
     return result;
 }
 
 CommandResult runPairRender(const Arguments& args, std::istream&) {
     CommandResult result;
-    const auto out = args.value("out");
-    if (!out || out->empty()) {
-        return result.fail(kExitUsageError, "render needs --out FILE (.png, .svg or .pdf)");
-    }
-    if (const std::string problem = chartPathProblem(*out); !problem.empty()) {
-        return result.fail(kExitUsageError, problem);
+    const auto out = chartFileOption(args, result);
+    if (!out) {
+        return result.fail(kExitUsageError);
     }
     const auto size = pictureSizeOption(args, "size", {1280, 960}, result);
     const auto chart = choiceOption(args, "chart", {"paper", "data"}, result);
@@ -187,23 +164,9 @@ CommandResult runPairRender(const Arguments& args, std::istream&) {
     if (!input) {
         return result;
     }
-    RecordedSurface& surface = chartSurface();
-    setChartScale(surface);
-    DrawInterpreter draw;
-    ChartState state;
-    openChartWindow(state, *chart == "paper" ? ChartKind::ProbabilityPaper : ChartKind::DataChart,
-                    *scale == "log" ? DataChartScale::Logarithmic : DataChartScale::Linear);
-    surface.clear();
-    const AnalysisError error =
-        drawChart(surface, draw, pairPaper(), input->settings, input->data, state);
-    if (error != AnalysisError::None) {
-        return result.fail(kExitDataError, analysisErrorText(error));
-    }
-    if (const std::string failure = writeChart(surface, *out, size->width, size->height);
-        !failure.empty()) {
-        return result.fail(kExitDataError, failure);
-    }
-    return result;
+    return renderPaperChart(pairPaper(), input->settings, input->data,
+                            *chart == "paper" ? ChartKind::ProbabilityPaper : ChartKind::DataChart,
+                            *scale, *out, *size, std::move(result));
 }
 
 }  // namespace

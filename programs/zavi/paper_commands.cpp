@@ -19,6 +19,7 @@
 #include "programs/zavi/commands.h"
 #include "programs/zavi/data_input.h"
 #include "programs/zavi/option_values.h"
+#include "programs/zavi/paper_output.h"
 #include "programs/zavi/working_table_output.h"
 #include "testdesign/core/arrhenius_working_table.h"
 #include "testdesign/core/weibull_arrhenius.h"
@@ -36,20 +37,14 @@ constexpr auto kDataOptions = std::to_array<OptionSpec>({
     {"tie", "pessimistic|optimistic", "tie rule (default pessimistic)"},
     {"weighted", "", "weighted least squares"},
 });
-constexpr auto kAxisOptions = std::to_array<OptionSpec>({
-    {"yrange", "1..5", "probability axis range (default 4: 0.1% .. 99.9%)"},
-    {"unit", "TEXT", "time unit (default hr)"},
-    {"confidence", "PERCENT", "confidence level of the limits and band (default: none)"},
-});
+constexpr auto kAxisOptions = joinOptions(
+    kProbabilityAxisOptions,
+    std::to_array<OptionSpec>({
+        {"confidence", "PERCENT", "confidence level of the limits and band (default: none)"},
+    }));
 
 constexpr auto kWeibullAnalysisOptions = joinOptions(
-    kDataOptions,
-    std::to_array<OptionSpec>({
-        {"gamma", "auto|VALUE", "location parameter: searched, or fixed (default 0)"},
-        {"xmin", "VALUE", "time axis minimum (default 0.1)"},
-        {"xmax", "VALUE", "time axis maximum (default 500)"},
-    }),
-    kAxisOptions,
+    kDataOptions, kWeibullTimeAxisOptions, kAxisOptions,
     std::to_array<OptionSpec>({
         {"title", "TEXT", "title (default: the file's, or ＺＡＶＩ．０８０１)"},
         {"dsize", "999..10000000",
@@ -86,29 +81,16 @@ constexpr auto kExtremeValueAnalysisOptions =
                     {"minima", "", "the distribution of minima (default: of maxima)"},
                 }));
 
-// The chart file's options.
-constexpr auto kChartFileOptions = std::to_array<OptionSpec>({
-    {"out", "FILE", "chart file: .png, .svg or .pdf (required)"},
-});
-constexpr auto kChartSizeOptions = std::to_array<OptionSpec>({
-    {"size", "WxH", "picture size in pixels (default 1280x960)"},
-    {"scale", "log|linear", "time scale of the data chart (default log)"},
-});
 constexpr auto kWeibullChartOptions = joinOptions(
     kChartFileOptions,
     std::to_array<OptionSpec>({
         {"chart", "paper|data", "the Weibull paper or the reliability data chart (default paper)"},
     }),
-    kChartSizeOptions,
+    kPictureSizeOptions,
     std::to_array<OptionSpec>({
-        {"label", "0..2", "result panel: 0 hidden, 1 top left, 2 bottom right (default 1)"},
-    }));
-constexpr auto kPaperChartOptions = joinOptions(
-    kChartFileOptions,
-    std::to_array<OptionSpec>({
-        {"chart", "paper|data", "the paper or the reliability data chart (default paper)"},
+        {"scale", "log|linear", "time scale of the data chart (default log)"},
     }),
-    kChartSizeOptions);
+    kLabelOptions);
 
 // ---- A paper's commands ---------------------------------------------------------------------
 
@@ -379,43 +361,15 @@ CommandResult runRender(const Arguments& args, std::istream& standardInput) {
     if (kind == ChartKind::ProbabilityPaper && input->data.size() < kMinimumRecords) {
         return result.fail(kExitDataError, analysisErrorText(AnalysisError::InsufficientData));
     }
-    // The chart window's routine on the chart window's surface.
-    RecordedSurface& surface = chartSurface();
-    setChartScale(surface);
-    DrawInterpreter draw;
-    ChartState state;
-    openChartWindow(state, kind,
-                    *scale == "log" ? DataChartScale::Logarithmic : DataChartScale::Linear);
-    surface.clear();
-    const AnalysisError error = drawChart(surface, draw, paperFor(command.paper(), input->settings),
-                                          input->settings, input->data, state);
-    if (error != AnalysisError::None) {
-        return result.fail(kExitDataError, analysisErrorText(error));
-    }
-    if (const std::string failure = writeChart(surface, *out, size->width, size->height);
-        !failure.empty()) {
-        return result.fail(kExitDataError, failure);
-    }
-    return result;
+    return renderPaperChart(paperFor(command.paper(), input->settings), input->settings,
+                            input->data, kind, *scale, *out, *size, std::move(result));
 }
 
 // ---- The parameters of each paper -----------------------------------------------------------
 
-void addWeibullParameters(const PaperDescription&, const AnalysisInput& input,
-                          const PaperAnalysis& analysis, CommandResult& result) {
-    const WeibullParameters p = weibullParameters(analysis.parameters);
-    const std::string unit = " " + input.settings.unit;
-    const std::string searched =
-        input.settings.gammaMode == GammaMode::Automatic ? " (searched)" : "";
-    result.value("m", Cell::number(p.m)).line("m     = ");
-    result.value("eta", Cell::number(p.eta)).line("eta   = ", unit);
-    result.value("gamma", Cell::number(p.gamma)).line("gamma = ", unit + searched);
-    result.value("r", Cell::number(p.r)).line("r     = ");
-    // The windows show mu and sigma in single precision; the machine forms keep the double.
-    result.value("mu", Cell::number(p.mu, shortestNumber(static_cast<float>(p.mu))))
-        .line("mu    = ", unit);
-    result.value("sigma", Cell::number(p.sigma, shortestNumber(static_cast<float>(p.sigma))))
-        .line("sigma = ", unit);
+void addWeibullPaperParameters(const PaperDescription&, const AnalysisInput& input,
+                               const PaperAnalysis& analysis, CommandResult& result) {
+    addWeibullParameters(input.settings, analysis, result);
 }
 
 // The values of the paper's parameter panel, under their names ("mu    = 52.15").
@@ -440,7 +394,7 @@ void addPanelValues(const PaperDescription& paper, const AnalysisInput&,
 // zavi weibull analyses up to ten million records (field data of whole fleets).
 constexpr int kLargeDataDsizeLimit = 10'000'000;
 const PaperCommand kWeibullPaperCommand{weibullPaper, kLargeDataDsizeLimit, "Weibull plot of ",
-                                        addWeibullParameters};
+                                        addWeibullPaperParameters};
 const PaperCommand kNormalPaperCommand{normalPaper, 0, "normal plot of ", addPanelValues};
 const PaperCommand kLognormalPaperCommand{lognormalPaper, 0, "lognormal plot of ", addPanelValues};
 const PaperCommand kExtremeValuePaperCommand{extremeValuePaper, 0, "extreme-value plot of ",

@@ -27,11 +27,8 @@ constexpr auto kVorkModelOptions = std::to_array<OptionSpec>({
     {"t", "T", "operating time in thousand hours (required)"},
 });
 constexpr auto kVorkOptions = joinOptions(kVorkModelOptions, kFormatOptions);
-constexpr auto kVorkRenderOptions = joinOptions(
-    kVorkModelOptions, std::to_array<OptionSpec>({
-                           {"out", "FILE", "chart file to write: .png, .svg or .pdf (required)"},
-                           {"size", "WxH", "picture size in pixels (default 1280x960)"},
-                       }));
+constexpr auto kVorkRenderOptions =
+    joinOptions(kVorkModelOptions, kChartFileOptions, kPictureSizeOptions);
 
 struct VorkInput {
     VorkModel model;
@@ -211,12 +208,9 @@ CommandResult runVork(const Arguments& args, std::istream&) {
 
 CommandResult runRenderVork(const Arguments& args, std::istream&) {
     CommandResult result;
-    const auto out = args.value("out");
-    if (!out || out->empty()) {
-        return result.fail(kExitUsageError, "render needs --out FILE (.png, .svg or .pdf)");
-    }
-    if (const std::string problem = chartPathProblem(*out); !problem.empty()) {
-        return result.fail(kExitUsageError, problem);
+    const auto out = chartFileOption(args, result);
+    if (!out) {
+        return result.fail(kExitUsageError);
     }
     const auto size = pictureSizeOption(args, "size", {1280, 960}, result);
     if (!size) {

@@ -2,10 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/core/number_text.h"
 
 namespace zavi {
+
+float readArrheniusEntry(std::string_view text) {
+    const double value = readLeadingNumber(text);
+    if (const auto f = toFloat32(value)) {
+        return *f;
+    }
+    return value < 0 ? -std::numeric_limits<float>::infinity()
+                     : std::numeric_limits<float>::infinity();
+}
 
 float reciprocalTemperature(float celsius) {
     return 1.0F / (celsius + kKelvinOffset);

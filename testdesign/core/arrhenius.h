@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "testdesign/core/design_messages.h"
@@ -94,6 +95,10 @@ struct ArrheniusChartLine {
 std::optional<ArrheniusChartLine> arrheniusChartLine(std::span<const ChartPoint> points,
                                                      double left, double top, double width,
                                                      double height);
+
+// A box's number (its leading number) as a single float; beyond the float range it is infinite,
+// which the checks refuse.
+float readArrheniusEntry(std::string_view text);
 
 // A refused setting: why, and which of the caller's boxes it names (an index of the caller's).
 struct ArrheniusRefusal {

@@ -35,17 +35,6 @@ const std::array<double, 11>& logTable() {
     return table;
 }
 
-// A box's number as a single float; beyond the float range it is infinite, which the checks
-// refuse.
-float readFloat(std::string_view text) {
-    const double value = readLeadingNumber(text);
-    if (const auto f = toFloat32(value)) {
-        return *f;
-    }
-    return value < 0 ? -std::numeric_limits<float>::infinity()
-                     : std::numeric_limits<float>::infinity();
-}
-
 Box temperatureBox(int i) {
     return static_cast<Box>(int(Box::Temperature1) + i);
 }
@@ -176,15 +165,15 @@ ArrheniusPlotRefusal applyArrheniusPlotEntries(ArrheniusPlotSettings& s,
     }
     s.levels = static_cast<std::int16_t>(levels);
     for (int i = 0; i < 3; ++i) {
-        s.temperatures[i] = readFloat(e.temperatures[i]);
-        s.lives[i] = readFloat(e.lives[i]);
+        s.temperatures[i] = readArrheniusEntry(e.temperatures[i]);
+        s.lives[i] = readArrheniusEntry(e.lives[i]);
     }
-    s.p = readFloat(e.p);
+    s.p = readArrheniusEntry(e.p);
     if (!(s.p > 0 && s.p < 100)) {
         return refuse(E::PercentOutOfRange, Box::Percent);
     }
-    s.temperatureMinimum = readFloat(e.temperatureMinimum);
-    s.temperatureMaximum = readFloat(e.temperatureMaximum);
+    s.temperatureMinimum = readArrheniusEntry(e.temperatureMinimum);
+    s.temperatureMaximum = readArrheniusEntry(e.temperatureMaximum);
     s.lifeMinimum = readLeadingNumber(e.lifeMinimum);
     if (!(s.lifeMinimum > 0)) {
         return refuse(E::NotPositive, Box::LifeMinimum);

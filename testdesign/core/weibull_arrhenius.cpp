@@ -19,15 +19,6 @@ using Box = WeibullArrheniusBox;
 
 constexpr Rgb kTitleColor{192, 64, 0};
 
-float readFloat(std::string_view text) {
-    const double value = readLeadingNumber(text);
-    if (const auto f = toFloat32(value)) {
-        return *f;
-    }
-    return value < 0 ? -std::numeric_limits<float>::infinity()
-                     : std::numeric_limits<float>::infinity();
-}
-
 WeibullArrheniusRefusal refuse(E error, Box box) {
     return {error, box};
 }
@@ -42,36 +33,6 @@ WeibullArrheniusRefusal checkTemperatures(const WeibullArrheniusSettings& s) {
                     : r.box == 3 ? Box::TemperatureMinimum
                                  : Box::TemperatureMaximum;
     return refuse(r.error, box);
-}
-
-bool anyTimeNotPositive(const std::vector<ReliabilityRecord>& records) {
-    for (const ReliabilityRecord& record : records) {
-        if (!(record.time > 0.0F)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// A level's result lines, in its colour, on rows 2i + 14 and 2i + 15.
-void drawLevelResults(DrawingSurface& surface, int level, float p,
-                      const WeibullArrheniusLevel& result) {
-    const Rgb color = levelColor(level);
-    const double row = 2.0 * level + 14;
-    auto labelled = [](std::string text, double value, std::string_view picture) {
-        return text + (std::isfinite(value) ? formatPicture(value, picture) : "*****");
-    };
-    PrintAt(surface, row, 3, color, "水準" + std::to_string(level) + ":");
-    PrintAt(surface, row, 9, color, labelled("m=", result.fit.m, "#0.000"));
-    PrintAt(surface, row, 18, color, labelled("η=", result.fit.eta, "0.000E+#0"));
-    PrintAt(surface, row, 31, color,
-            labelled("B" + shortestNumber(p) + "ﾗｲﾌ=", result.bLife, "0.000E+#0"));
-    PrintAt(surface, row + 1, 9, color, labelled("r=", result.fit.r, "0.0000"));
-    // The hat over the symbol of each estimate.
-    PrintAt(surface, row + 1, 18.5, color, "＾");
-    PrintAt(surface, row + 1, 18, color, labelled("μ=", result.fit.mu, "0.000E+#0"));
-    PrintAt(surface, row + 1, 31.5, color, "＾");
-    PrintAt(surface, row + 1, 31, color, labelled("σ=", result.fit.sigma, "0.000E+#0"));
 }
 
 // The level markers: a disc, a square, and a filled triangle with its point up.
@@ -122,23 +83,8 @@ void drawWeibullPanel(DrawingSurface& surface, DrawInterpreter& draw,
 
     const bool weighted = settings.weighting == Weighting::Weighted;
     for (std::size_t g = 0; g < analysis.levels.size(); ++g) {
-        const int level = int(g) + 1;
-        const LevelFit& fit = analysis.levels[g].fit;
-        std::vector<ScreenPoint> points;
-        points.reserve(fit.ranked.points.size());
-        for (std::size_t k = 0; k < fit.ranked.points.size(); ++k) {
-            const ScreenPoint p{axes->xOf(fit.ranked.points[k].time),
-                                scale.yOfOrdinate(fit.ordinates[k])};
-            points.push_back(p);
-            if (area.contains(p.x, p.y)) {
-                drawMarker(surface, level, p.x, p.y);
-            }
-        }
-        surface.setFillStyle(FillStyle::Transparent);
-        if (const auto line = fitScreenLine(points, fit.ordinates, scale, weighted)) {
-            surface.setDrawStyle(DrawStyle::Solid);
-            drawScreenLine(surface, *line, levelColor(level));
-        }
+        drawLevelPoints(surface, int(g) + 1, analysis.levels[g].fit, *axes, scale, area, weighted,
+                        drawMarker);
     }
 }
 
@@ -249,14 +195,14 @@ WeibullArrheniusRefusal applyWeibullArrheniusEntries(WeibullArrheniusSettings& s
     }
     s.levels = 3;
     for (int i = 0; i < 3; ++i) {
-        s.temperatures[i] = readFloat(e.temperatures[i]);
+        s.temperatures[i] = readArrheniusEntry(e.temperatures[i]);
     }
-    s.p = readFloat(e.p);
+    s.p = readArrheniusEntry(e.p);
     if (!(s.p > 0 && s.p < 100)) {
         return refuse(E::PercentOutOfRange, Box::Percent);
     }
-    s.temperatureMinimum = readFloat(e.temperatureMinimum);
-    s.temperatureMaximum = readFloat(e.temperatureMaximum);
+    s.temperatureMinimum = readArrheniusEntry(e.temperatureMinimum);
+    s.temperatureMaximum = readArrheniusEntry(e.temperatureMaximum);
     return checkTemperatures(s);
 }
 
@@ -272,23 +218,11 @@ WeibullArrheniusRefusal checkWeibullArrheniusSettings(const WeibullArrheniusSett
 
 const PaperDescription& weibullArrheniusPaper() {
     static const SettingsScreen screen = [] {
-        SettingsScreen s;
-        s.gammaFrame = false;
-        s.labelPositionList = false;
-        s.confidenceLevel = false;
+        SettingsScreen s = levelPaperScreen();
         s.helpPanel = HelpPanelPlace::LowerRight;
         return s;
     }();
-    static const AnalysisSettings defaults = [] {
-        AnalysisSettings s;
-        s.title = "ＺＡＶＩ．１２０４";
-        s.xMin = 10.0F;
-        s.xMax = 50000.0F;
-        s.gammaMode = GammaMode::Manual;
-        s.gamma = 0.0F;
-        s.confidence = 0.0F;
-        return s;
-    }();
+    static const AnalysisSettings defaults = levelPaperDefaults("ＺＡＶＩ．１２０４", 50000.0F);
     static const PaperDescription paper{
         .caption = "ZAVI1204",
         .settingsHeading = "【ワイブル確率プロット　パラメータ一覧】",
@@ -363,7 +297,7 @@ std::string weibullArrheniusMessage(const WeibullArrheniusAnalysis& analysis) {
         case WeibullArrheniusStatus::Ok:
             return {};
         case WeibullArrheniusStatus::TooFewPoints:
-            return "データの数が不足しています。水準" + std::to_string(analysis.level);
+            return tooFewLevelDataText(analysis.level);
         case WeibullArrheniusStatus::Analysis:
             return std::string(analysisErrorText(analysis.error));
         case WeibullArrheniusStatus::NoArrheniusFit:
@@ -392,7 +326,13 @@ WeibullArrheniusChart drawWeibullArrheniusChart(DrawingSurface& surface, DrawInt
     PrintAt(surface, 1, 54, kTitleColor, "[ アレニウスプロット ]");
     drawWeibullPanel(surface, draw, settings, analysis);
     for (std::size_t g = 0; g < analysis.levels.size(); ++g) {
-        drawLevelResults(surface, int(g) + 1, arrhenius.p, analysis.levels[g]);
+        // On rows 2g + 14 and 2g + 15, the B life at the Arrhenius section's percentage.
+        drawLevelLegend(surface, int(g) + 1, analysis.levels[g].fit,
+                        {.firstRow = 14,
+                         .column = 3,
+                         .hatShift = 0.5,
+                         .bPercent = arrhenius.p,
+                         .bLife = analysis.levels[g].bLife});
     }
     return drawArrheniusPanel(surface, draw, settings, arrhenius, analysis);
 }

@@ -5,14 +5,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTabBar>
 #include <QTest>
 
 #include <memory>
 
 #include "common/ui/testing/drivers.h"
-#include "common/ui/testing/test_context.h"
 #include "common/ui/working_table_dialog.h"
+#include "plotting/tests/level_program_fixture.h"
 #include "plotting/tests/recorded_ops.h"
 #include "testdesign/ui/weibull_arrhenius_program.h"
 #include "workbench/ui/data_editor_window.h"
@@ -23,35 +22,10 @@ namespace {
 using namespace testing_support;
 using Box = WeibullArrheniusBox;
 
-class WeibullArrheniusWindowTest : public ::testing::Test {
+class WeibullArrheniusWindowTest : public LevelProgramTest<WeibullArrheniusProgram> {
   protected:
-    TestContext test{"ZAVI1204"};
-    ScriptedMessages& messages = *test.messages;
-    std::unique_ptr<WeibullArrheniusProgram> program;
-
-    void SetUp() override {
-        program = std::make_unique<WeibullArrheniusProgram>(*test);
-        program->start();
-        activate(program->settingsWindow());
-    }
-    void TearDown() override { program.reset(); }
-
-    DataEditorWindow* editor() const { return program->editor(); }
+    WeibullArrheniusWindowTest() : LevelProgramTest("ZAVI1204") {}
     QLineEdit* box(Box which) { return program->section().box(which); }
-    void confirmSettings() {
-        clickButton(program->settingsWindow(), "Command1");
-        activate(editor());
-    }
-    void typeLevel(int level, std::initializer_list<std::initializer_list<const char*>> rows) {
-        editor()->findChild<QTabBar*>("TabStrip1")->setCurrentIndex(level - 1);
-        auto* input = child<QLineEdit>(editor(), "Text1");
-        for (const auto& row : rows) {
-            for (const char* field : row) {
-                typeAndEnter(input, QString::fromUtf8(field));
-            }
-        }
-    }
-    const RecordedSurface& surface() const { return test.context->surface(); }
 };
 
 TEST_F(WeibullArrheniusWindowTest, SettingsScreenWithItsArrheniusSection) {
@@ -97,7 +71,7 @@ TEST_F(WeibullArrheniusWindowTest, SettingsScreenWithItsArrheniusSection) {
             EXPECT_EQ(messages.texts().front(), utf8(k.message));
         }
         EXPECT_TRUE(w->isVisible()) << k.typed;
-        EXPECT_FALSE(editor()->isVisible()) << k.typed;
+        EXPECT_EQ(editor(), nullptr) << k.typed << ": the editor comes with 設定完了";
         k.box->setText(before);
     }
     box(Box::Percent)->setText("63.2");

@@ -1,22 +1,15 @@
 #include "testdesign/ui/weibull_arrhenius_program.h"
 
-#include <QAction>
-#include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 
-#include "common/ui/about_box.h"
 #include "common/ui/messages.h"
-#include "common/ui/standard_menus.h"
 #include "common/ui/surface_view.h"
 #include "common/ui/widget_helpers.h"
 #include "common/ui/working_table_dialog.h"
-#include "plotting/ui/two_sample_program.h"
 #include "testdesign/core/arrhenius_working_table.h"
 #include "workbench/ui/data_editor_window.h"
 
@@ -169,37 +162,10 @@ bool ArrheniusSettingsSection::eventFilter(QObject* watched, QEvent* event) {
 
 WeibullArrheniusChartWindow::WeibullArrheniusChartWindow(WeibullArrheniusProgram& program,
                                                          QWidget* parent)
-    : QMainWindow(parent), program_(program) {
-    setObjectName("ZV120403");
-    setWindowTitle(program_.context().code());
-    setAttribute(Qt::WA_DeleteOnClose);
-
-    view_ = new SurfaceView(this);
-    view_->setObjectName("ZV120403View");
-    view_->setSurface(&program_.context().surface());
-    view_->installEventFilter(this);
-    setCentralWidget(view_);
-    back_ =
-        placedButton(view_, "Command0", QString::fromUtf8("データ入力へ"), QRect(), captionFont());
-    connect(back_, &QPushButton::clicked, this, &QWidget::close);
+    : LevelChartWindow(program.context(), "ZV120403", program.context().code(), parent),
+      program_(program) {
     // "終了" is there but never shown; the editor's end commands end the program.
     placedButton(view_, "Command1", QString::fromUtf8("終了"), QRect(), captionFont())->hide();
-
-    QMenu* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
-    QAction* print = file->addAction(QString::fromUtf8("画面COPY(&P)"));
-    print->setObjectName("mnuPrint");
-    // The recorded chart is printed once per copy; the button is not part of it.
-    connect(print, &QAction::triggered, this, [this] { view_->print(); });
-    QAction* quit = file->addAction(QString::fromUtf8("終了(&E)"));
-    quit->setObjectName("mnuExit");
-    quit->setEnabled(false);
-    // The working of the chart on the screen.
-    workingTableAction_ = menuBar()->addAction(QString::fromUtf8("計算表(&T)"));
-    workingTableAction_->setObjectName("mnuWorkingTable");
-    workingTableAction_->setEnabled(false);
-    connect(workingTableAction_, &QAction::triggered, this,
-            &WeibullArrheniusChartWindow::openWorkingTable);
-    addHelpMenu(menuBar(), [this] { openAboutBox(program_.context(), this); });
     resize(960, 600 + menuBar()->sizeHint().height());
 }
 
@@ -219,11 +185,7 @@ void WeibullArrheniusChartWindow::showChart() {
                                         weibullArrheniusPaper().countWidth);
     chart_ = drawWeibullArrheniusChart(surface, program_.context().draw(), program_.settings(),
                                        program_.arrhenius(), analysis_);
-    workingTableAction_->setEnabled(analysis_.ok());
-    view_->refresh();
-    if (!analysis_.ok()) {
-        program_.context().messages().show(this, toQString(weibullArrheniusMessage(analysis_)));
-    }
+    chartDrawn(analysis_.ok(), weibullArrheniusMessage(analysis_));
 }
 
 void WeibullArrheniusChartWindow::openWorkingTable() {
@@ -234,123 +196,34 @@ void WeibullArrheniusChartWindow::openWorkingTable() {
     }
 }
 
-bool WeibullArrheniusChartWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_ && event->type() == QEvent::Resize) {
-        // Kept at the bottom: its top 1.1 button heights above the lower edge.
-        back_->setGeometry(8, view_->height() - int(1.1 * kBackButton.height()),
-                           kBackButton.width(), kBackButton.height());
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void WeibullArrheniusChartWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
-    emit closed();
+void WeibullArrheniusChartWindow::placeBackButton() {
+    // Kept at the bottom: its top 1.1 button heights above the lower edge.
+    back_->setGeometry(8, view_->height() - int(1.1 * kBackButton.height()), kBackButton.width(),
+                       kBackButton.height());
 }
 
 // ---- Program ---------------------------------------------------------------------------------
 
 WeibullArrheniusProgram::WeibullArrheniusProgram(ProgramContext& context, QObject* parent)
-    : QObject(parent),
-      context_(context),
-      settings_(weibullArrheniusPaper().defaults),
-      workbench_(readDsize(context_.settings(), weibullArrheniusPaper().dsizeLimit),
-                 kWeibullArrheniusLevels),
+    : LevelPaperProgram(context, weibullArrheniusPaper(), kWeibullArrheniusLevels,
+                        kWeibullArrheniusLevels, parent),
       section_(arrhenius_) {
-    const PaperDescription& paper = weibullArrheniusPaper();
-    workbench_.data.countWidth = paper.countWidth;
-    workbench_.title = settings_.title;
-    applyToDataSet(settings_, workbench_.data);
-
-    settingsWindow_ =
-        std::make_unique<SettingsWindow>(paper, settings_, context_.messages(), nullptr, &section_);
+    makeScreens(editorTexts(), &section_);
     settingsWindow_->setObjectName("ZV120400");
-    connect(settingsWindow_.get(), &SettingsWindow::confirmed, this,
-            &WeibullArrheniusProgram::settingsConfirmed);
-    connect(settingsWindow_.get(), &SettingsWindow::closedByUser, this, [this] {
-        if (context_.endFlag()) {
-            end();
-        }
-    });
-    editor_ = std::make_unique<DataEditorWindow>(context_, editorTexts(), workbench_, *this);
 }
 
 WeibullArrheniusProgram::~WeibullArrheniusProgram() {
-    if (chartWindow_) {
-        QObject::disconnect(chartWindow_, nullptr, this, nullptr);
-        delete chartWindow_;
-    }
+    // The settings screen refers to the section, which goes before the base's members.
+    settingsWindow_.reset();
 }
 
-void WeibullArrheniusProgram::start() {
-    // Closing the settings screen without "設定完了" ends the program.
-    context_.setEndFlag();
-    settingsWindow_->showSettings();
-}
-
-void WeibullArrheniusProgram::settingsConfirmed() {
-    context_.setEndFlag(false);
-    applyToDataSet(settings_, workbench_.data);
-    workbench_.title = settings_.title;
-    for (int g = 0; g < workbench_.groupCount(); ++g) {
-        workbench_.grids[std::size_t(g)].timeHeading = levelTimeHeading(g + 1, settings_.unit);
-    }
-    editor_->openEditor();
-}
-
-void WeibullArrheniusProgram::functionKey8(DataEditorWindow&) {}
-
-void WeibullArrheniusProgram::functionKey9(DataEditorWindow& editor) {
-    if (chartWindow_) {
-        return;
-    }
-    std::vector<std::vector<ReliabilityRecord>> levels;
-    for (int g = 0; g < kWeibullArrheniusLevels; ++g) {
-        GridReadResult read = readGrid(workbench_.grids[std::size_t(g)]);
-        if (read.status != GridReadStatus::Ok) {
-            // The level's grid is shown and its reading reports the cell.
-            editor.selectGroup(g);
-            editor.readGridIntoDataSet();
-            return;
-        }
-        levels.push_back(std::move(read.records));
-    }
-    levels_ = std::move(levels);
-    editor.hide();
-    chartWindow_ = new WeibullArrheniusChartWindow(*this);
-    connect(chartWindow_, &WeibullArrheniusChartWindow::closed, this,
-            &WeibullArrheniusProgram::chartClosed);
-    chartWindow_->showChart();
-}
-
-void WeibullArrheniusProgram::chartClosed() {
-    chartWindow_ = nullptr;
-    if (context_.hasEnded()) {
-        return;
-    }
-    editor_->showAgain();
+void WeibullArrheniusProgram::openLevelChart() {
+    showChartWindow(new WeibullArrheniusChartWindow(*this));
 }
 
 void WeibullArrheniusProgram::editorReturned(DataEditorWindow&) {
     // No settings screen to go back to: closing the editor ends the program.
     end();
-}
-
-void WeibullArrheniusProgram::editorEnded(DataEditorWindow&) {
-    end();
-}
-
-void WeibullArrheniusProgram::end() {
-    if (context_.hasEnded()) {
-        return;
-    }
-    context_.setEndFlag();
-    if (chartWindow_) {
-        chartWindow_->close();
-    }
-    editor_->hide();
-    settingsWindow_->hide();
-    context_.end();
 }
 
 }  // namespace zavi

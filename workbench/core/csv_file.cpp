@@ -158,19 +158,11 @@ std::optional<ReliabilityRecord> recordOfLine(std::string_view line, char separa
 }  // namespace
 
 CsvReadResult parseCsvFile(std::string_view bytes, std::size_t maxBytes) {
-    if (bytes.size() > maxBytes) {
-        return failure(DataStatus::FileTooLarge, 0);
+    const DataFileLines file(bytes, maxBytes, kMaxDatLineBytes, true);
+    if (!file.ok()) {
+        return failure(file.status, file.errorLine);
     }
-    const DecodedText decoded = decodeDataFile(bytes, true);
-    if (decoded.status != DataStatus::Ok) {
-        return failure(decoded.status, decoded.errorLine);
-    }
-    const std::vector<std::string_view> lines = splitLines(decoded.text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].size() > kMaxDatLineBytes) {
-            return failure(DataStatus::LineTooLong, static_cast<int>(i) + 1);
-        }
-    }
+    const std::vector<std::string_view>& lines = file.lines;
     const std::size_t first = !lines.empty() && isHeading(lines[0]) ? 1 : 0;
     if (first >= lines.size()) {
         return failure(DataStatus::EmptyFile, 0);

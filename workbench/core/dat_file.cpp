@@ -29,77 +29,49 @@ bool isSavableText(std::string_view text) {
 }  // namespace
 
 DatReadResult parseDatFile(std::string_view bytes, std::size_t maxBytes) {
-    if (bytes.size() > maxBytes) {
-        return failure(DataStatus::FileTooLarge, 0);
-    }
     // CP932 as written, or UTF-8 after a byte-order mark; a final ^Z is dropped.
-    const DecodedText decoded = decodeDataFile(bytes, false);
-    if (decoded.status != DataStatus::Ok) {
-        return failure(decoded.status, decoded.errorLine);
+    const DataFileLines file(bytes, maxBytes, kMaxDatLineBytes, false);
+    if (!file.ok()) {
+        return failure(file.status, file.errorLine);
     }
-    const std::string& text = decoded.text;
-    const std::vector<std::string_view> lines = splitLines(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].size() > kMaxDatLineBytes) {
-            return failure(DataStatus::LineTooLong, static_cast<int>(i) + 1);
-        }
-    }
-    if (std::all_of(lines.begin(), lines.end(), isBlankLine)) {
-        return failure(DataStatus::EmptyFile, 0);
-    }
-
+    const std::vector<std::string_view>& lines = file.lines;
     // Header: heading, title, N, data form. Form 5 is recognised before anything else is
     // checked: its records have another layout.
-    const std::optional<std::vector<DataField>> header = splitDataFields(lines[0]);
-    if (!header || header->size() != 4) {
-        return failure(DataStatus::BadHeader, 1);
+    const DataFileHeader header = dataFileHeader(lines, 4);
+    if (header.refusal.status != DataStatus::Ok) {
+        return failure(header.refusal.status, header.refusal.line);
     }
-    const std::optional<std::int32_t> formNumber = wholeNumberText((*header)[3].text);
+    const std::optional<std::int32_t> formNumber = wholeNumberText(header.fields[3].text);
     if (formNumber == 5) {
         return failure(DataStatus::PairDataFile, 1);
     }
     const std::optional<DataForm> form =
         formNumber ? dataFormFromNumber(*formNumber) : std::nullopt;
-    const std::optional<std::int32_t> declared = wholeNumberText((*header)[2].text);
+    const std::optional<std::int32_t> declared = wholeNumberText(header.fields[2].text);
     if (!form || !declared || *declared < 0) {
         return failure(DataStatus::BadHeader, 1);
     }
 
     DatReadResult result;
-    result.file.header.timeHeading = std::string((*header)[0].text);
-    result.file.header.title = std::string((*header)[1].text);
+    result.file.header.timeHeading = std::string(header.fields[0].text);
+    result.file.header.title = std::string(header.fields[1].text);
     result.file.header.dataForm = *form;
-    // Lines after the last record whose fields are all empty (blank lines, or ",," as a
-    // spreadsheet writes them) are no records; anything else there is refused. A line without
-    // content among the records is a broken record.
-    std::size_t lastContent = lines.size() - 1;
-    while (isEmptyFieldsLine(lines[lastContent])) {
-        --lastContent;
-    }
     const auto n = static_cast<std::size_t>(*declared);
-    result.file.records.reserve(std::min(n, lastContent));
-    for (std::size_t i = 1; i <= n; ++i) {
-        const int lineNumber = static_cast<int>(i) + 1;
-        if (i > lastContent) {
-            return failure(DataStatus::MissingRecords, lineNumber);
-        }
-        const std::optional<std::vector<DataField>> fields = splitDataFields(lines[i]);
-        if (!fields || fields->size() != 3) {
-            return failure(DataStatus::BadRecord, lineNumber);
-        }
-        const std::optional<double> time = readStrictNumber((*fields)[0].text);
-        const std::optional<float> time32 = time ? toFloat32(*time) : std::nullopt;
-        const std::optional<std::int32_t> recordCount = wholeNumberText((*fields)[1].text);
-        if (!time32 || !recordCount) {
-            return failure(DataStatus::BadRecord, lineNumber);
-        }
-        result.file.records.push_back(
-            ReliabilityRecord{*time32, *recordCount, std::string((*fields)[2].text)});
-    }
-    for (std::size_t i = n + 1; i <= lastContent; ++i) {
-        if (!isEmptyFieldsLine(lines[i])) {
-            return failure(DataStatus::ExtraRecords, static_cast<int>(i) + 1);
-        }
+    result.file.records.reserve(std::min(n, lines.size()));
+    const DataLineStatus read =
+        readRecordLines(lines, n, 3, [&](const std::vector<DataField>& fields) {
+            const std::optional<double> time = readStrictNumber(fields[0].text);
+            const std::optional<float> time32 = time ? toFloat32(*time) : std::nullopt;
+            const std::optional<std::int32_t> recordCount = wholeNumberText(fields[1].text);
+            if (!time32 || !recordCount) {
+                return false;
+            }
+            result.file.records.push_back(
+                ReliabilityRecord{*time32, *recordCount, std::string(fields[2].text)});
+            return true;
+        });
+    if (read.status != DataStatus::Ok) {
+        return failure(read.status, read.line);
     }
     return result;
 }

@@ -56,6 +56,29 @@ DecodedText decodeDataFile(std::string_view bytes, bool utf8WithoutBom) {
     return result;
 }
 
+DataFileLines::DataFileLines(std::string_view bytes, std::size_t maxBytes, std::size_t maxLineBytes,
+                             bool utf8WithoutBom) {
+    if (bytes.size() > maxBytes) {
+        status = DataStatus::FileTooLarge;
+        return;
+    }
+    DecodedText decoded = decodeDataFile(bytes, utf8WithoutBom);
+    if (decoded.status != DataStatus::Ok) {
+        status = decoded.status;
+        errorLine = decoded.errorLine;
+        return;
+    }
+    text = std::move(decoded.text);
+    lines = splitLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() > maxLineBytes) {
+            status = DataStatus::LineTooLong;
+            errorLine = static_cast<int>(i) + 1;
+            return;
+        }
+    }
+}
+
 std::vector<std::string_view> splitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
@@ -161,6 +184,21 @@ bool isEmptyFieldsLine(std::string_view line) {
     const std::optional<std::vector<DataField>> fields = splitDataFields(line);
     return fields && std::all_of(fields->begin(), fields->end(),
                                  [](const DataField& field) { return field.text.empty(); });
+}
+
+DataFileHeader dataFileHeader(const std::vector<std::string_view>& lines, std::size_t count) {
+    DataFileHeader header;
+    if (std::all_of(lines.begin(), lines.end(), isBlankLine)) {
+        header.refusal = {DataStatus::EmptyFile, 0};
+        return header;
+    }
+    std::optional<std::vector<DataField>> fields = splitDataFields(lines[0]);
+    if (!fields || fields->size() != count) {
+        header.refusal = {DataStatus::BadHeader, 1};
+        return header;
+    }
+    header.fields = std::move(*fields);
+    return header;
 }
 
 }  // namespace zavi

@@ -2,6 +2,7 @@
 // Pieces shared by the readers of data files (the DAT file and CSV files): decoding, lines,
 // blanks and whole numbers.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,24 @@ DecodedText decodeDataFile(std::string_view bytes, bool utf8WithoutBom);
 // another line.
 std::vector<std::string_view> splitLines(std::string_view text);
 
+// A data file's bytes as lines, after the checks every data file passes before its contents are
+// read: at most maxBytes (FileTooLarge), decoded as decodeDataFile does (InvalidEncoding at its
+// line), and no line longer than maxLineBytes (LineTooLong at it). The lines are views into the
+// text held here, so the value is neither copied nor moved.
+struct DataFileLines {
+    DataFileLines(std::string_view bytes, std::size_t maxBytes, std::size_t maxLineBytes,
+                  bool utf8WithoutBom);
+    DataFileLines(const DataFileLines&) = delete;
+    DataFileLines& operator=(const DataFileLines&) = delete;
+
+    bool ok() const { return status == DataStatus::Ok; }
+
+    DataStatus status = DataStatus::Ok;
+    int errorLine = 0;  // from 1; 0 for the file as a whole
+    std::string text;
+    std::vector<std::string_view> lines;
+};
+
 // Space and TAB.
 bool isBlank(char c);
 std::string_view trimBlanks(std::string_view text);
@@ -51,5 +70,49 @@ std::optional<std::vector<DataField>> splitDataFields(std::string_view line);
 bool isBlankLine(std::string_view line);
 // A line whose fields are all empty: a blank line, ",," or "","".
 bool isEmptyFieldsLine(std::string_view line);
+
+// A refusal of a data file's contents and the line (from 1) it names.
+struct DataLineStatus {
+    DataStatus status = DataStatus::Ok;
+    int line = 0;
+};
+
+// The header line of a data file: EmptyFile (line 0) when every line is blank, BadHeader (line 1)
+// unless the first line splits into `count` fields.
+struct DataFileHeader {
+    DataLineStatus refusal;
+    std::vector<DataField> fields;
+};
+DataFileHeader dataFileHeader(const std::vector<std::string_view>& lines, std::size_t count);
+
+// The records of a data file after its header line: lines 2 to n + 1 each split into exactly
+// fieldCount fields, which `record` takes (false refuses the line: BadRecord). Lines after the
+// last record whose fields are all empty (blank lines, or ",," as a spreadsheet writes them) are
+// no records; anything else there is ExtraRecords, and fewer than n records MissingRecords. A
+// line without content among the records is a broken record. The header line has content.
+template <class RecordReader>
+DataLineStatus readRecordLines(const std::vector<std::string_view>& lines, std::size_t n,
+                               std::size_t fieldCount, RecordReader&& record) {
+    std::size_t lastContent = lines.size() - 1;
+    while (isEmptyFieldsLine(lines[lastContent])) {
+        --lastContent;
+    }
+    for (std::size_t i = 1; i <= n; ++i) {
+        const int lineNumber = static_cast<int>(i) + 1;
+        if (i > lastContent) {
+            return {DataStatus::MissingRecords, lineNumber};
+        }
+        const std::optional<std::vector<DataField>> fields = splitDataFields(lines[i]);
+        if (!fields || fields->size() != fieldCount || !record(*fields)) {
+            return {DataStatus::BadRecord, lineNumber};
+        }
+    }
+    for (std::size_t i = n + 1; i <= lastContent; ++i) {
+        if (!isEmptyFieldsLine(lines[i])) {
+            return {DataStatus::ExtraRecords, static_cast<int>(i) + 1};
+        }
+    }
+    return {};
+}
 
 }  // namespace zavi

@@ -41,29 +41,17 @@ float lenientFloat(std::string_view text) {
 }  // namespace
 
 PairReadResult parsePairFile(std::string_view bytes) {
-    if (bytes.size() > kMaxDatFileBytes) {
-        return failure(DataStatus::FileTooLarge, 0);
+    const DataFileLines file(bytes, kMaxDatFileBytes, kMaxDatLineBytes, false);
+    if (!file.ok()) {
+        return failure(file.status, file.errorLine);
     }
-    const DecodedText decoded = decodeDataFile(bytes, false);
-    if (decoded.status != DataStatus::Ok) {
-        return failure(decoded.status, decoded.errorLine);
+    const std::vector<std::string_view>& lines = file.lines;
+    const DataFileHeader header = dataFileHeader(lines, 4);
+    if (header.refusal.status != DataStatus::Ok) {
+        return failure(header.refusal.status, header.refusal.line);
     }
-    const std::vector<std::string_view> lines = splitLines(decoded.text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].size() > kMaxDatLineBytes) {
-            return failure(DataStatus::LineTooLong, static_cast<int>(i) + 1);
-        }
-    }
-    if (std::all_of(lines.begin(), lines.end(), isBlankLine)) {
-        return failure(DataStatus::EmptyFile, 0);
-    }
-
-    const std::optional<std::vector<DataField>> header = splitDataFields(lines[0]);
-    if (!header || header->size() != 4) {
-        return failure(DataStatus::BadHeader, 1);
-    }
-    const std::optional<std::int32_t> form = wholeNumberText((*header)[3].text);
-    const std::optional<std::int32_t> declared = wholeNumberText((*header)[2].text);
+    const std::optional<std::int32_t> form = wholeNumberText(header.fields[3].text);
+    const std::optional<std::int32_t> declared = wholeNumberText(header.fields[2].text);
     if (!form || !declared || *declared < 0) {
         return failure(DataStatus::BadHeader, 1);
     }
@@ -72,41 +60,29 @@ PairReadResult parsePairFile(std::string_view bytes) {
     }
 
     PairReadResult result;
-    result.file.timeHeading = std::string((*header)[0].text);
-    result.file.title = std::string((*header)[1].text);
-    std::size_t lastContent = lines.size() - 1;
-    while (isEmptyFieldsLine(lines[lastContent])) {
-        --lastContent;
-    }
+    result.file.timeHeading = std::string(header.fields[0].text);
+    result.file.title = std::string(header.fields[1].text);
     const auto n = static_cast<std::size_t>(*declared);
-    result.file.pairs.reserve(std::min(n, lastContent));
-    for (std::size_t i = 1; i <= n; ++i) {
-        const int lineNumber = static_cast<int>(i) + 1;
-        if (i > lastContent) {
-            return failure(DataStatus::MissingRecords, lineNumber);
-        }
-        const std::optional<std::vector<DataField>> fields = splitDataFields(lines[i]);
-        if (!fields || fields->size() != 2) {
-            return failure(DataStatus::BadRecord, lineNumber);
-        }
-        DataPair pair;
-        const std::optional<float> time = float32Field((*fields)[0].text);
-        if (!time) {
-            return failure(DataStatus::BadRecord, lineNumber);
-        }
-        pair.time = *time;
-        if (!(*fields)[1].text.empty()) {
-            pair.F = float32Field((*fields)[1].text);
-            if (!pair.F) {
-                return failure(DataStatus::BadRecord, lineNumber);
+    result.file.pairs.reserve(std::min(n, lines.size()));
+    const DataLineStatus read =
+        readRecordLines(lines, n, 2, [&](const std::vector<DataField>& fields) {
+            DataPair pair;
+            const std::optional<float> time = float32Field(fields[0].text);
+            if (!time) {
+                return false;
             }
-        }
-        result.file.pairs.push_back(pair);
-    }
-    for (std::size_t i = n + 1; i <= lastContent; ++i) {
-        if (!isEmptyFieldsLine(lines[i])) {
-            return failure(DataStatus::ExtraRecords, static_cast<int>(i) + 1);
-        }
+            pair.time = *time;
+            if (!fields[1].text.empty()) {
+                pair.F = float32Field(fields[1].text);
+                if (!pair.F) {
+                    return false;
+                }
+            }
+            result.file.pairs.push_back(pair);
+            return true;
+        });
+    if (read.status != DataStatus::Ok) {
+        return failure(read.status, read.line);
     }
     return result;
 }

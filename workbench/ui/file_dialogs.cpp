@@ -322,16 +322,20 @@ void LoadDialog::load(bool append) {
 }
 
 void LoadDialog::loadFromClipboard() {
-    EditorGrid& grid = editor_.grid();
+    pasteClipboardRows(editor_, this);
+}
+
+void pasteClipboardRows(DataEditorWindow& editor, QWidget* parent) {
+    EditorGrid& grid = editor.grid();
     const QString text = QGuiApplication::clipboard()->text();
     const ClipboardReadResult read = readClipboardText(
         text.toStdString(), static_cast<std::size_t>(grid.rows() - grid.recordCount()));
     if (read.status != DataStatus::Ok) {
-        editor_.messages().show(this, toQString(dataStatusMessage(read.status)));
+        editor.messages().show(parent, toQString(dataStatusMessage(read.status)));
         return;
     }
     pasteRows(grid, read.rows);
-    editor_.gridChanged();
+    editor.gridChanged();
 }
 
 // ---- Save -------------------------------------------------------------------------------------

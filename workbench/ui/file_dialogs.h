@@ -17,6 +17,10 @@ namespace zavi {
 class DataEditorWindow;
 class Messages;
 
+// "クリップボードより読込": the clipboard's rows go into the editor's grid after its records, as
+// many as there is room for; a refused text is reported over `parent` and changes nothing.
+void pasteClipboardRows(DataEditorWindow& editor, QWidget* parent);
+
 class FileBrowser : public QWidget {
     Q_OBJECT
   public:

@@ -11,6 +11,7 @@
 #include "workbench/core/pair_file.h"
 #include "workbench/ui/data_editor_window.h"
 #include "workbench/ui/dialog_helpers.h"
+#include "workbench/ui/file_dialogs.h"
 
 namespace zavi {
 
@@ -92,16 +93,7 @@ void PairFileDialog::load(bool append) {
 }
 
 void PairFileDialog::loadFromClipboard() {
-    EditorGrid& grid = editor_.grid();
-    const QString text = QGuiApplication::clipboard()->text();
-    const ClipboardReadResult read = readClipboardText(
-        text.toStdString(), static_cast<std::size_t>(grid.rows() - grid.recordCount()));
-    if (read.status != DataStatus::Ok) {
-        editor_.messages().show(this, toQString(dataStatusMessage(read.status)));
-        return;
-    }
-    pasteRows(grid, read.rows);
-    editor_.gridChanged();
+    pasteClipboardRows(editor_, this);
 }
 
 void PairFileDialog::save() {
