@@ -27,7 +27,8 @@ void printUsage(std::ostream& out) {
             name += std::string(word) + " ";
         }
         name += command.arguments;
-        out << "  " << name << std::string(name.size() < 30 ? 30 - name.size() : 1, ' ')
+        // At least two blanks before the summary, which is how readers find where it starts.
+        out << "  " << name << std::string(name.size() < 29 ? 30 - name.size() : 2, ' ')
             << command.summary << "\n";
     }
     out << "\n`zavi COMMAND --help` describes a command's options.\n";
