@@ -7,8 +7,8 @@
 #include <immintrin.h>
 #define ZAVI_VECTOR_LOG 1
 // The C library's AVX2 vector logarithm and exponential (libmvec, part of glibc's libm).
-extern "C" __m256d _ZGVdN4v_log(__m256d x);
-extern "C" __m256d _ZGVdN4v_exp(__m256d x);
+extern "C" __attribute__((target("avx2"))) __m256d _ZGVdN4v_log(__m256d x);
+extern "C" __attribute__((target("avx2"))) __m256d _ZGVdN4v_exp(__m256d x);
 #endif
 
 namespace zavi {
