@@ -32,7 +32,7 @@ constexpr int kRowTop = 152;
 constexpr int kRowPitch = 30;
 constexpr QRect kHelpPlace(356, 146, 262, 266);
 
-// The box a control's spec name stands for: Text(0) is "Text_0", Text(11) "Text_11".
+// The object name of the box Text(i) of the form: Text(0) is "Text_0", Text(11) "Text_11".
 int controlIndex(Box box) {
     switch (box) {
         case Box::Levels:
