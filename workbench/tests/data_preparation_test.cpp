@@ -461,6 +461,22 @@ void literalOrderTies(Records& r, const std::string& censor, SortDirection direc
     }
 }
 
+// orderTies on records sorted by time, in every direction and rule, against the procedure above.
+void expectOrderTiesMatchesTheProcedure(const Records& records, int trial) {
+    for (SortDirection direction : {SortDirection::Ascending, SortDirection::Descending}) {
+        for (TieRule rule : {TieRule::Pessimistic, TieRule::Optimistic}) {
+            ReliabilityDataSet data = makeData(records);
+            data.sortDirection = direction;
+            data.tieRule = rule;
+            orderTies(data);
+            Records expected = records;
+            literalOrderTies(expected, "o", direction, rule);
+            ASSERT_EQ(recordsOf(data), expected) << "trial " << trial << ", " << int(direction)
+                                                 << ", " << int(rule);
+        }
+    }
+}
+
 Records sameTime(const std::vector<std::string>& marks) {
     Records records;
     for (std::size_t i = 0; i < marks.size(); ++i) {
@@ -531,24 +547,13 @@ TEST(OrderTies, MatchesTheStepByStepProcedureOnRandomRuns) {
         }
         std::sort(records.begin(), records.end(),
                   [](const auto& a, const auto& b) { return a.time < b.time; });
-        for (SortDirection direction : {SortDirection::Ascending, SortDirection::Descending}) {
-            for (TieRule rule : {TieRule::Pessimistic, TieRule::Optimistic}) {
-                ReliabilityDataSet data = makeData(records);
-                data.sortDirection = direction;
-                data.tieRule = rule;
-                orderTies(data);
-                Records expected = records;
-                literalOrderTies(expected, "o", direction, rule);
-                ASSERT_EQ(recordsOf(data), expected) << "trial " << trial;
-
-                // The merge against its own step-by-step form on the same data.
-                ReliabilityDataSet merged = makeData(records);
-                mergeDuplicates(merged);
-                Records literal = records;
-                literalMerge(literal);
-                ASSERT_EQ(recordsOf(merged), literal) << "trial " << trial;
-            }
-        }
+        expectOrderTiesMatchesTheProcedure(records, trial);
+        // The merge against its own step-by-step form on the same data.
+        ReliabilityDataSet merged = makeData(records);
+        mergeDuplicates(merged);
+        Records literal = records;
+        literalMerge(literal);
+        ASSERT_EQ(recordsOf(merged), literal) << "trial " << trial;
     }
 }
 
@@ -568,17 +573,7 @@ TEST(OrderTies, LongRunsMatchTheStepByStepProcedure) {
         }
         std::stable_sort(records.begin(), records.end(),
                          [](const auto& a, const auto& b) { return a.time < b.time; });
-        for (SortDirection direction : {SortDirection::Ascending, SortDirection::Descending}) {
-            for (TieRule rule : {TieRule::Pessimistic, TieRule::Optimistic}) {
-                ReliabilityDataSet data = makeData(records);
-                data.sortDirection = direction;
-                data.tieRule = rule;
-                orderTies(data);
-                Records expected = records;
-                literalOrderTies(expected, "o", direction, rule);
-                ASSERT_EQ(recordsOf(data), expected) << "trial " << trial;
-            }
-        }
+        expectOrderTiesMatchesTheProcedure(records, trial);
     }
 }
 
