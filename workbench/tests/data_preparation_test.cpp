@@ -471,8 +471,8 @@ void expectOrderTiesMatchesTheProcedure(const Records& records, int trial) {
             orderTies(data);
             Records expected = records;
             literalOrderTies(expected, "o", direction, rule);
-            ASSERT_EQ(recordsOf(data), expected) << "trial " << trial << ", " << int(direction)
-                                                 << ", " << int(rule);
+            ASSERT_EQ(recordsOf(data), expected)
+                << "trial " << trial << ", " << int(direction) << ", " << int(rule);
         }
     }
 }
