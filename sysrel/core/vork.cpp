@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/core/number_text.h"
+#include "common/core/palette.h"
 
 namespace zavi {
 
@@ -369,24 +370,8 @@ std::optional<MttfResult> SystemMTTF(const VorkModel& model, int k) {
 }
 
 Rgb ColorOfCode(int code) {
-    switch (code) {
-        case 1:
-            return {0, 0, 255};
-        case 2:
-            return {255, 0, 0};
-        case 3:
-            return {255, 0, 255};
-        case 4:
-            return {0, 255, 0};
-        case 5:
-            return {0, 255, 255};
-        case 6:
-            return {255, 255, 0};
-        case 7:
-            return {255, 255, 255};
-        default:
-            return {0, 0, 0};
-    }
+    // The screens' colour codes are the suite's numbered colours.
+    return N88Color(code);
 }
 
 std::string vorkShortDate(std::chrono::system_clock::time_point time) {
