@@ -84,6 +84,17 @@ constexpr auto kPowersOfTen = [] {
     return powers;
 }();
 
+// 10^k as doubles, exact for k = 0..22.
+constexpr auto kExactPowersOfTen = [] {
+    std::array<double, 23> powers{};
+    double p = 1;
+    for (auto& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
 // The magnitude rounded to `significant` digits: n * 10^(exponent - significant + 1) with n of
 // exactly `significant` digits. Exact integer arithmetic on the binary value m * 2^q, so it is
 // the correctly rounded decimal that std::to_chars gives. nullopt where 128 bits do not hold the
@@ -174,6 +185,43 @@ std::optional<ScaledDecimal> exactDecimal(double magnitude, int significant) {
     return std::nullopt;
 }
 
+// exactDecimal in floating point, where that decides it beyond doubt: the magnitude times an
+// exact power of ten is within half an ulp of the exact product, so where that lies clearly away
+// from a half its nearest integer is the correctly rounded one. nullopt near a half and where the
+// power is not exact.
+std::optional<ScaledDecimal> quickDecimal(double magnitude, int significant) {
+    if (significant < 1 || significant > 15) {
+        return std::nullopt;
+    }
+    const double lowest = kExactPowersOfTen[significant - 1];
+    const double highest = kExactPowersOfTen[significant];
+    int exponent = (std::ilogb(magnitude) * 78913) >> 18;  // the exponent or one below it
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int s = significant - 1 - exponent;
+        if (s > 22 || s < -22) {
+            return std::nullopt;
+        }
+        const double scaled =
+            s >= 0 ? magnitude * kExactPowersOfTen[s] : magnitude / kExactPowersOfTen[-s];
+        const double whole = std::floor(scaled);
+        if (whole >= highest || whole < lowest) {
+            exponent += whole >= highest ? 1 : -1;
+            continue;
+        }
+        const double fraction = scaled - whole;  // exact below 2^53
+        if (!(std::fabs(fraction - 0.5) > scaled * 0x1p-52)) {
+            return std::nullopt;
+        }
+        ScaledDecimal d{static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0), exponent};
+        if (static_cast<double>(d.n) == highest) {  // 9.9999996 -> 10.00000
+            d.n = static_cast<std::uint64_t>(lowest);
+            ++d.exponent;
+        }
+        return d;
+    }
+    return std::nullopt;
+}
+
 // exactDecimal of a finite value, or nullopt for zero and where it does not apply.
 template <typename T>
 std::optional<ScaledDecimal> fastDecimal(T value, int significant) {
@@ -181,7 +229,37 @@ std::optional<ScaledDecimal> fastDecimal(T value, int significant) {
     if (magnitude == 0.0) {
         return std::nullopt;
     }
+    if (const auto quick = quickDecimal(magnitude, significant)) {
+        return quick;
+    }
     return exactDecimal(magnitude, significant);
+}
+
+// |value| * 10^decimals rounded half away from zero, as the value's decimal of `significant`
+// digits rounds, decided in floating point where that is beyond doubt: the product, within an
+// ulp of the exact one, lies farther from a half than the rounding to `significant` digits can
+// move it. nullopt near a half, beyond 2^52, or for more than 22 decimals (the exact way
+// decides those).
+template <typename T>
+std::optional<std::uint64_t> clearlyRounded(T value, int decimals, int significant) {
+    if (decimals > 22 || significant < 1) {
+        return std::nullopt;
+    }
+    const double scaled = std::fabs(static_cast<double>(value)) * kExactPowersOfTen[decimals];
+    if (!(scaled < 0x1p52)) {
+        return std::nullopt;
+    }
+    // The decimal of `significant` digits differs from the value by half a unit of its last
+    // digit, at most |value| * 10^(1 - significant) / 2; the margin doubles that and adds the
+    // product's rounding.
+    const double unitsPerValue = significant <= 22 ? 1.0 / kExactPowersOfTen[significant - 1] : 0.0;
+    const double margin = scaled * (unitsPerValue + 0x1p-51);
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;  // exact below 2^52
+    if (!(std::fabs(fraction - 0.5) > margin) || unitsPerValue == 0.0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
 }
 
 // The last `count` digits of n, leading zeros included, into the buffer (two at a time).
@@ -518,16 +596,21 @@ std::string formatWith(const Decimal& d, const Picture& p) {
 // n * 10^(exponent - significant + 1) rounded half away from zero to the picture's decimals.
 // nullopt where the digits do not fit in 64 bits, the literals are long or the exact decimal
 // does not apply.
+constexpr std::size_t kFixedPictureRoom = 96;
+
 template <typename T>
-std::optional<std::string> fixedPicture(T value, const Picture& p, int significant) {
+std::optional<std::size_t> fixedPicture(T value, const Picture& p, int significant,
+                                        char (&text)[kFixedPictureRoom]) {
     const int fractionDigits = static_cast<int>(p.fractionPart.size());
     const std::size_t minimumInteger = p.minimumInteger;
-    constexpr std::size_t kRoom = 96;
+    constexpr std::size_t kRoom = kFixedPictureRoom;
     if (fractionDigits > 18 || p.prefix.size() + p.suffix.size() + minimumInteger > kRoom - 44) {
         return std::nullopt;
     }
     std::uint64_t rounded = 0;  // the value * 10^fractionDigits, rounded
-    if (value != 0) {
+    if (const auto clearly = clearlyRounded(value, fractionDigits, significant)) {
+        rounded = *clearly;
+    } else if (value != 0) {
         const auto d = fastDecimal(value, significant);
         if (!d) {
             return std::nullopt;
@@ -546,7 +629,6 @@ std::optional<std::string> fixedPicture(T value, const Picture& p, int significa
     const auto scale = static_cast<std::uint64_t>(kPowersOfTen[fractionDigits]);
     const std::uint64_t integer = rounded / scale;
     std::uint64_t fraction = rounded % scale;
-    char text[kRoom];
     char* out = std::copy(p.prefix.begin(), p.prefix.end(), text);
     if (rounded != 0 && std::signbit(value)) {
         *out++ = '-';
@@ -573,29 +655,42 @@ std::optional<std::string> fixedPicture(T value, const Picture& p, int significa
     writeDigits(out, fraction, static_cast<int>(shown));
     out += shown;
     out = std::copy(p.suffix.begin(), p.suffix.end(), out);
-    return std::string(text, out);
+    return static_cast<std::size_t>(out - text);
 }
 
-// The value in a picture already read into its parts.
+// The value in a picture already read into its parts, appended to the text.
 template <typename T>
-std::string formatParsed(T value, std::string_view picture, const Picture& p, int significant,
-                         bool fast) {
+void appendParsed(std::string& out, T value, std::string_view picture, const Picture& p,
+                  int significant, bool fast) {
     if (!std::isfinite(value)) {
-        return kNotFinite;
+        out += kNotFinite;
+        return;
     }
     if (picture.empty()) {
         NumberBuffer buffer;
-        return std::string(shortestForm(value, significant, fast, buffer));
+        out += shortestForm(value, significant, fast, buffer);
+        return;
     }
     if (!p.hasPlaceholders) {
-        return std::string(picture);
+        out += picture;
+        return;
     }
     if (fast && !p.hasExponent) {
-        if (auto text = fixedPicture(value, p, significant)) {
-            return std::move(*text);
+        char text[kFixedPictureRoom];
+        if (const auto length = fixedPicture(value, p, significant, text)) {
+            out.append(text, *length);
+            return;
         }
     }
-    return formatWith(toDecimal(value, significant, fast), p);
+    out += formatWith(toDecimal(value, significant, fast), p);
+}
+
+template <typename T>
+std::string formatParsed(T value, std::string_view picture, const Picture& p, int significant,
+                         bool fast) {
+    std::string out;
+    appendParsed(out, value, picture, p, significant, fast);
+    return out;
 }
 
 template <typename T>
@@ -819,6 +914,10 @@ std::string NumberPicture::format(float value) const {
     return formatParsed(value, picture_, parts_, kFloatDigits, true);
 }
 
+void NumberPicture::appendTo(std::string& out, double value) const {
+    appendParsed(out, value, picture_, parts_, kDoubleDigits, true);
+}
+
 namespace number_text_general {
 
 std::string shortNumber(float value) {
@@ -848,7 +947,40 @@ bool hasLeadingNumber(std::string_view text) {
     return scanNumber(text).found;
 }
 
+// The value of a text of plain digits with at most one point ("120", "12.5", ".5"), as nearly
+// every number of a data file is written, when its digits make an integer below 2^53 and it has
+// at most 22 decimals: the quotient of two exact doubles is then the nearest double. nullopt for
+// any other text, which the general reading takes.
+std::optional<double> plainDecimal(std::string_view text) {
+    constexpr std::uint64_t kLimit = (std::uint64_t{1} << 53) / 10;
+    std::uint64_t digits = 0;
+    bool anyDigit = false;
+    bool point = false;
+    std::size_t decimals = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (digits >= kLimit) {
+                return std::nullopt;
+            }
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            anyDigit = true;
+            decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!anyDigit || decimals >= kExactPowersOfTen.size()) {
+        return std::nullopt;
+    }
+    return static_cast<double>(digits) / kExactPowersOfTen[decimals];
+}
+
 std::optional<double> readStrictNumber(std::string_view text) {
+    if (const std::optional<double> plain = plainDecimal(text)) {
+        return plain;
+    }
     const NumberSyntax s = scanNumber(text);
     if (!s.found) {
         return std::nullopt;

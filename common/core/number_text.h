@@ -68,6 +68,8 @@ class NumberPicture {
     explicit NumberPicture(std::string_view picture);
     [[nodiscard]] std::string format(double value) const;
     [[nodiscard]] std::string format(float value) const;
+    // format(value) appended to the text, for writers of many numbers.
+    void appendTo(std::string& out, double value) const;
 
   private:
     std::string_view picture_;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 namespace zavi {
 
@@ -105,7 +106,19 @@ std::size_t utf8SequenceAt(std::string_view bytes, std::size_t at, char32_t& cod
 std::size_t firstInvalidUtf8(std::string_view bytes) {
     std::size_t at = 0;
     char32_t codePoint = 0;
+    // Eight bytes of ASCII, as most of a data file is, at once.
+    const auto asciiWordAt = [&](std::size_t i) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        return (word & 0x8080808080808080U) == 0;
+    };
     while (at < bytes.size()) {
+        while (at + 8 <= bytes.size() && asciiWordAt(at)) {
+            at += 8;
+        }
+        if (at == bytes.size()) {
+            break;
+        }
         const std::size_t length = utf8SequenceAt(bytes, at, codePoint);
         if (length == 0) {
             return at;

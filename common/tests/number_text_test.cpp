@@ -199,9 +199,9 @@ std::vector<double> edgeValues() {
         values.push_back(std::pow(10.0, k));
         values.push_back(std::ldexp(1.0, k * 3));
     }
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 24000; ++i) {
         const double u = unit(random);
-        switch (i % 6) {
+        switch (i % 7) {
             case 0:  // anywhere in the double range
                 values.push_back(u * std::pow(10.0, decade(random)));
                 break;
@@ -212,8 +212,14 @@ std::vector<double> edgeValues() {
                 values.push_back((std::floor(u * 2e6) + 0.5) / std::pow(10.0, i % 9));
                 break;
             case 3: {  // one step beside such a half
-                const double half = (std::floor(u * 2e4) + 0.5) / std::pow(10.0, i % 7);
+                const double half = (std::floor(u * 2e4) + 0.5) / std::pow(10.0, (i / 7) % 7);
                 values.push_back(std::nextafter(half, i % 4 < 2 ? 0.0 : 1e300));
+                break;
+            }
+            case 6: {  // within the rounding to 15 or 7 digits of such a half
+                const double half = (std::floor(u * 2e4) + 0.5) / std::pow(10.0, (i / 7) % 7);
+                const double nudge = (i % 4 < 2 ? 4e-15 : 4e-7) * (i % 2 == 0 ? 1 : -1);
+                values.push_back(half * (1 + nudge * unit(random)));
                 break;
             }
             case 4:  // short decimals as read from data files
@@ -395,6 +401,15 @@ TEST(ReadLeadingNumber, RandomDecimalTextsGiveTheNearestDouble) {
         if (std::bit_cast<std::uint64_t>(actual) != std::bit_cast<std::uint64_t>(expected) &&
             ++mismatches <= 5) {
             ADD_FAILURE() << text << " reads as " << actual << ", not " << expected;
+        }
+        // The strict reading (plain digits take a shorter way) gives the same double.
+        const std::optional<double> strict = readStrictNumber(text);
+        if (std::isfinite(expected) &&
+            (!strict ||
+             std::bit_cast<std::uint64_t>(*strict) != std::bit_cast<std::uint64_t>(expected)) &&
+            ++mismatches <= 5) {
+            ADD_FAILURE() << text << " reads strictly as " << strict.value_or(NAN) << ", not "
+                          << expected;
         }
     }
     EXPECT_EQ(mismatches, 0);

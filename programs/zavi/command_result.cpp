@@ -4,9 +4,15 @@
 
 namespace zavi::cli {
 
-std::string percentText(double fraction) {
+void appendPercentText(std::string& out, double fraction) {
     static const NumberPicture kPercent("##0.0000");
-    return kPercent.format(fraction * 100);
+    kPercent.appendTo(out, fraction * 100);
+}
+
+std::string percentText(double fraction) {
+    std::string text;
+    appendPercentText(text, fraction);
+    return text;
 }
 
 }  // namespace zavi::cli

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -111,9 +112,36 @@ struct Column {
 
 // Rows of cells, one cell a column.
 struct Table {
+    Table() = default;
+    Table(std::string key, std::vector<Column> columnList,
+          std::vector<std::vector<Cell>> rowList = {})
+        : name(std::move(key)), columns(std::move(columnList)), rows(std::move(rowList)) {}
+
     std::string name;  // JSON key
     std::vector<Column> columns;
     std::vector<std::vector<Cell>> rows;
+    // A long table makes its rows while it is written instead, from what the function keeps (an
+    // analysis of millions of points is not held twice): it fills row r of madeRows into the
+    // cells given, which hold the previous row's. Used when rows is empty.
+    std::size_t madeRows = 0;
+    std::function<void(std::size_t r, std::vector<Cell>& cells)> makeRow;
+
+    [[nodiscard]] std::size_t rowCount() const { return makeRow ? madeRows : rows.size(); }
+    // Calls visit(r, cells) for each row in order.
+    template <typename Visit>
+    void forEachRow(Visit&& visit) const {
+        if (!makeRow) {
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                visit(r, std::as_const(rows[r]));
+            }
+            return;
+        }
+        std::vector<Cell> cells;
+        for (std::size_t r = 0; r < madeRows; ++r) {
+            makeRow(r, cells);
+            visit(r, std::as_const(cells));
+        }
+    }
 };
 
 struct Message {
@@ -158,5 +186,6 @@ struct CommandResult {
 
 // A fraction in percent with four decimals, as the tools' tables show plotting positions.
 std::string percentText(double fraction);
+void appendPercentText(std::string& out, double fraction);
 
 }  // namespace zavi::cli

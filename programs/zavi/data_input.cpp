@@ -70,7 +70,8 @@ LoadedData fromFile(DatFile& file, std::optional<DataForm> form, int capacity) {
         loaded.message = analysisErrorText(AnalysisError::DataSizeExceeded);
         return loaded;
     }
-    std::optional<std::vector<ReliabilityRecord>> shown = recordsAsShown(file.records, editorForm);
+    std::optional<std::vector<ReliabilityRecord>> shown =
+        recordsAsShown(std::move(file.records), editorForm);
     loaded.form = editorForm;
     loaded.title = std::move(file.header.title);
     loaded.ok = shown.has_value();

@@ -3,6 +3,7 @@
 // functions over the paper's description.
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "common/core/number_text.h"
@@ -112,7 +113,8 @@ struct AnalysisInput {
     AnalysisSettings settings;
     ReliabilityDataSet data;  // of the first source
     std::string source;
-    std::vector<std::vector<ReliabilityRecord>> levels;  // the records of every source
+    std::vector<std::vector<ReliabilityRecord>>
+        levels;  // the records of every source, when more than one
 };
 
 // Reads the data and the settings as the paper's settings screen would take them; nullopt
@@ -214,8 +216,10 @@ std::optional<AnalysisInput> prepareInput(const PaperDescription& paper, const A
     // rule.
     input.data.countWidth = paper.countWidth;
     applyToDataSet(input.settings, input.data);
-    for (const LoadedData& level : all) {
-        input.levels.push_back(level.records);
+    if (all.size() > 1) {
+        for (const LoadedData& level : all) {
+            input.levels.push_back(level.records);
+        }
     }
     input.data.assign(std::move(loaded.records));
     result.exitCode = kExitOk;
@@ -229,7 +233,8 @@ std::string methodName(RankingMethod method) {
 // The analysis as a result: the data and its ranking, the points with their limits, then the
 // parameters.
 void addAnalysis(const PaperCommand& command, const AnalysisInput& input,
-                 const PaperAnalysis& analysis, CommandResult& result) {
+                 const std::shared_ptr<const PaperAnalysis>& kept, CommandResult& result) {
+    const PaperAnalysis& analysis = *kept;
     const RankedData& ranked = analysis.ranked;
     const std::string method(1, static_cast<char>(ranked.method));
     result.value("source", Cell::text(input.source))
@@ -259,19 +264,17 @@ void addAnalysis(const PaperCommand& command, const AnalysisInput& input,
                   {"lower", "lower[%]", 12, limitForms},
                   {"upper", "upper[%]", 12, limitForms}},
                  {}};
-    points.rows.reserve(ranked.points.size());
-    for (std::size_t k = 0; k < ranked.points.size(); ++k) {
-        const PlotPoint& point = ranked.points[k];
-        const PointLimits limits = pointLimits(analysis, k);
-        // Built in place: a braced list would copy each cell and its text.
-        std::vector<Cell>& row = points.rows.emplace_back();
-        row.reserve(5);
-        row.push_back(Cell::number(k + 1));
-        row.push_back(Cell::number(point.time));
-        row.push_back(Cell::percent(point.F));
-        row.push_back(Cell::percent(limits.lower));
-        row.push_back(Cell::percent(limits.upper));
-    }
+    points.madeRows = ranked.points.size();
+    points.makeRow = [kept](std::size_t k, std::vector<Cell>& row) {
+        const PlotPoint& point = kept->ranked.points[k];
+        const PointLimits limits = pointLimits(*kept, k);
+        row.resize(5);
+        row[0] = Cell::number(k + 1);
+        row[1] = Cell::number(point.time);
+        row[2] = Cell::percent(point.F);
+        row[3] = Cell::percent(limits.lower);
+        row[4] = Cell::percent(limits.upper);
+    };
     result.add(std::move(points));
 
     // A program with a choice of papers names the one analysed.
@@ -317,8 +320,9 @@ CommandResult runAnalysis(const Arguments& args, std::istream& standardInput) {
     const std::string badRecord = program.timeAxis == TimeAxisKind::Logarithmic
                                       ? firstRecordWithoutLogarithm(input->data)
                                       : std::string();
-    const PaperAnalysis analysis =
-        paperFor(program, input->settings).analyze(input->data, input->settings, {});
+    const auto kept = std::make_shared<const PaperAnalysis>(
+        paperFor(program, input->settings).analyze(input->data, input->settings, {}));
+    const PaperAnalysis& analysis = *kept;
     if (analysis.error != AnalysisError::None) {
         std::string message(analysisErrorText(analysis.error));
         if (analysis.error == AnalysisError::InvalidData) {
@@ -332,7 +336,7 @@ CommandResult runAnalysis(const Arguments& args, std::istream& standardInput) {
                         result);
         return result;
     }
-    addAnalysis(command, *input, analysis, result);
+    addAnalysis(command, *input, kept, result);
     return result;
 }
 

@@ -68,7 +68,8 @@ std::string_view displayText(const Cell& cell, NumberBuffer& buffer, std::string
     }
     if (const auto* number = std::get_if<Number>(&cell.datum)) {
         if (cell.shownInPercent) {
-            scratch = percentText(number->value);
+            scratch.clear();
+            appendPercentText(scratch, number->value);
             return scratch;
         }
         switch (number->kind) {
@@ -182,7 +183,7 @@ void writeTextTable(const Table& table, Sink& sink) {
     // goes straight to the output after what the line holds.
     constexpr std::size_t kLine = 256;
     char line[kLine];
-    for (const std::vector<Cell>& row : table.rows) {
+    table.forEachRow([&](std::size_t, const std::vector<Cell>& row) {
         std::size_t used = 0;
         for (std::size_t c = 0; c < table.columns.size() && c < row.size(); ++c) {
             if (!appearsIn(table.columns[c], kText)) {
@@ -203,7 +204,7 @@ void writeTextTable(const Table& table, Sink& sink) {
         out.append(line, used);
         out += '\n';
         sink.rowDone();
-    }
+    });
 }
 
 void writeJsonTable(const Table& table, Sink& sink) {
@@ -215,20 +216,20 @@ void writeJsonTable(const Table& table, Sink& sink) {
         keys[c] += ": ";
     }
     out += '[';
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    table.forEachRow([&](std::size_t r, const std::vector<Cell>& row) {
         out += r == 0 ? "\n    {" : ",\n    {";
         std::string_view separator;
-        for (std::size_t c = 0; c < table.columns.size() && c < table.rows[r].size(); ++c) {
+        for (std::size_t c = 0; c < table.columns.size() && c < row.size(); ++c) {
             if (appearsIn(table.columns[c], kJson)) {
                 out += separator;
                 out += keys[c];
-                appendJsonCell(out, table.rows[r][c]);
+                appendJsonCell(out, row[c]);
                 separator = ", ";
             }
         }
         out += '}';
         sink.rowDone();
-    }
+    });
     out += "\n  ]";
 }
 
@@ -248,9 +249,9 @@ void writeCsvTable(const Table& table, Sink& sink) {
     };
     writeRow([&](std::size_t c) { appendCsvField(out, table.columns[c].name); },
              table.columns.size());
-    for (const std::vector<Cell>& row : table.rows) {
+    table.forEachRow([&](std::size_t, const std::vector<Cell>& row) {
         writeRow([&](std::size_t c) { appendCsvCell(out, row[c]); }, row.size());
-    }
+    });
 }
 
 }  // namespace

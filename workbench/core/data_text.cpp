@@ -62,13 +62,21 @@ DataFileLines::DataFileLines(std::string_view bytes, std::size_t maxBytes, std::
         status = DataStatus::FileTooLarge;
         return;
     }
-    DecodedText decoded = decodeDataFile(bytes, utf8WithoutBom);
-    if (decoded.status != DataStatus::Ok) {
-        status = decoded.status;
-        errorLine = decoded.errorLine;
-        return;
+    std::string_view text = bytes;
+    if (!text.empty() && text.back() == '\x1A') {
+        text.remove_suffix(1);
     }
-    text = std::move(decoded.text);
+    // UTF-8 without a byte-order mark, when allowed, is the text as it stands.
+    if (!utf8WithoutBom || startsWithUtf8Bom(text) || !isValidUtf8(text)) {
+        DecodedText converted = decodeDataFile(bytes, utf8WithoutBom);
+        if (converted.status != DataStatus::Ok) {
+            status = converted.status;
+            errorLine = converted.errorLine;
+            return;
+        }
+        decoded = std::move(converted.text);
+        text = decoded;
+    }
     lines = splitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].size() > maxLineBytes) {
@@ -82,11 +90,17 @@ DataFileLines::DataFileLines(std::string_view bytes, std::size_t maxBytes, std::
 std::vector<std::string_view> splitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    // Without a CR anywhere, every line ends at the next LF.
+    const bool lineFeedsOnly = text.find('\r') == std::string_view::npos;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') {
-            ++end;
+        if (lineFeedsOnly) {
+            end = std::min(text.find('\n', start), text.size());
+        } else {
+            while (end < text.size() && text[end] != '\r' && text[end] != '\n') {
+                ++end;
+            }
         }
         if (end == text.size()) {
             lines.push_back(text.substr(start));
@@ -96,25 +110,6 @@ std::vector<std::string_view> splitLines(std::string_view text) {
         start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
     return lines;
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-bool isControl(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
 }
 
 std::optional<std::int32_t> wholeNumberText(std::string_view text) {

@@ -42,16 +42,31 @@ struct DataFileLines {
 
     DataStatus status = DataStatus::Ok;
     int errorLine = 0;  // from 1; 0 for the file as a whole
-    std::string text;
+    // The lines look into the decoded text, or into the bytes given when they are the text
+    // already (UTF-8 as it stands): those must outlive this.
+    std::string decoded;
     std::vector<std::string_view> lines;
 };
 
 // Space and TAB.
-bool isBlank(char c);
-std::string_view trimBlanks(std::string_view text);
+inline bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+inline std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
 
 // Codes below 32 and DEL: no field holds them.
-bool isControl(char c);
+inline bool isControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
 
 // A whole number within 32 bits, read strictly ("3" or "3.0", not "2.5" or "3x").
 std::optional<std::int32_t> wholeNumberText(std::string_view text);

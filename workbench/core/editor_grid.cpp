@@ -403,22 +403,23 @@ std::optional<float> timeAsShown(float time) {
 
 }  // namespace
 
-std::optional<std::vector<ReliabilityRecord>> recordsAsShown(
-    std::span<const ReliabilityRecord> records, DataForm form) {
+std::optional<std::vector<ReliabilityRecord>> recordsAsShown(std::vector<ReliabilityRecord> records,
+                                                             DataForm form) {
     const int columns = dataColumnCount(form);
-    std::vector<ReliabilityRecord> shown;
-    shown.reserve(records.size());
-    for (const ReliabilityRecord& record : records) {
+    for (ReliabilityRecord& record : records) {
         const std::optional<float> time = timeAsShown(record.time);
         if (!time) {
             return std::nullopt;
         }
-        ReliabilityRecord& copy = shown.emplace_back();
-        copy.time = *time;
-        copy.count = columns == 3 ? record.count : 1;
-        copy.mark = columns >= 2 ? record.mark : std::string(ReliabilityDataSet::failureMark);
+        record.time = *time;
+        if (columns < 3) {
+            record.count = 1;
+        }
+        if (columns < 2) {
+            record.mark = ReliabilityDataSet::failureMark;
+        }
     }
-    return shown;
+    return records;
 }
 
 void reloadRecords(EditorGrid& grid, std::span<const ReliabilityRecord> records) {

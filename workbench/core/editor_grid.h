@@ -164,8 +164,8 @@ void showRecords(EditorGrid& grid, std::span<const ReliabilityRecord> records);
 // computed without cell texts: each time rounded to the 7 significant digits its cell shows,
 // count and mark as far as the form's columns hold them (count 1 beyond them, the failure mark
 // without a mark column). Nullopt where readGrid fails (a time that is not finite).
-std::optional<std::vector<ReliabilityRecord>> recordsAsShown(
-    std::span<const ReliabilityRecord> records, DataForm form);
+std::optional<std::vector<ReliabilityRecord>> recordsAsShown(std::vector<ReliabilityRecord> records,
+                                                             DataForm form);
 
 // Reloading when the editor opens again: as showRecords, but the first record whose time is 0
 // ends the data (the rows from it on are emptied).

@@ -18,7 +18,8 @@ struct FileBytes {
 
 // The bytes of a stream up to its end, when there are at most maxBytes of them (FileTooLarge
 // otherwise, read no further than one byte beyond; ReadFailed for an error of the stream).
-FileBytes readStreamBytes(std::istream& in, std::size_t maxBytes);
+// expectedBytes, when known (a file's size), is read in one piece.
+FileBytes readStreamBytes(std::istream& in, std::size_t maxBytes, std::size_t expectedBytes = 0);
 
 // The bytes of a regular file of at most maxBytes bytes.
 FileBytes readFileBytes(const std::filesystem::path& path, std::size_t maxBytes);
