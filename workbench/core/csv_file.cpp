@@ -117,11 +117,9 @@ std::optional<ReliabilityRecord> recordOf(std::span<const std::string_view> fiel
     if (!time32 || !count || *count < 1) {
         return std::nullopt;
     }
-    ReliabilityRecord record{*time32, *count, std::string(ReliabilityDataSet::failureMark)};
-    if (fields.size() == 3 && !fields[2].empty()) {
-        record.mark = std::string(fields[2]);
-    }
-    return record;
+    const bool marked = fields.size() == 3 && !fields[2].empty();
+    return ReliabilityRecord{*time32, *count,
+                             std::string(marked ? fields[2] : ReliabilityDataSet::failureMark)};
 }
 
 // The record of a line. A line without quotation marks (nearly every line) is split in place, as
@@ -129,6 +127,27 @@ std::optional<ReliabilityRecord> recordOf(std::span<const std::string_view> fiel
 std::optional<ReliabilityRecord> recordOfLine(std::string_view line, char separator) {
     std::array<std::string_view, 4> fields;
     std::size_t count = 0;
+    // A line without quotation marks, blanks (but a TAB that separates) and control characters
+    // is split in one pass: its fields need no trimming.
+    std::size_t start = 0;
+    bool plain = true;
+    for (std::size_t i = 0; i < line.size() && plain; ++i) {
+        const char c = line[i];
+        if (c == separator) {
+            if (count + 1 == fields.size()) {
+                return std::nullopt;  // more fields than a record has
+            }
+            fields[count++] = line.substr(start, i - start);
+            start = i + 1;
+        } else {
+            plain = c != '"' && !isBlank(c) && !isControl(c);
+        }
+    }
+    if (plain) {
+        fields[count++] = line.substr(start);
+        return recordOf(std::span(fields).first(count));
+    }
+    count = 0;
     if (line.find('"') == std::string_view::npos) {
         std::size_t pos = 0;
         for (;;) {
@@ -182,7 +201,7 @@ CsvReadResult parseCsvFile(std::string_view bytes, std::size_t maxBytes) {
         if (!record) {
             return failure(DataStatus::BadRecord, static_cast<int>(i) + 1);
         }
-        result.records.push_back(*record);
+        result.records.push_back(std::move(*record));
     }
     return result;
 }

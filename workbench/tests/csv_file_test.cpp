@@ -38,6 +38,7 @@ TEST(CsvFile, ReadsWhatSpreadsheetsWrite) {
          "\"10\" , \"2\" ,\"a\"\"b;c\"\n",
          {{10, 2, "a\"b;c"}}},
         {"whole count written with a point", "10,2.0,x\n", {{10, 2, "x"}}},
+        {"blanks around fields", " 10 , 2 , o\n30,1,x\n", {{10, 2, "o"}, {30, 1, "x"}}},
         // 打切 in CP932, as a Japanese spreadsheet writes it.
         {"CP932", "10,1,\x91\xC5\x90\xD8\r\n", {{10, 1, "打切"}}},
         {"UTF-8 without a byte-order mark", "10,1,打切\n", {{10, 1, "打切"}}},
@@ -69,6 +70,8 @@ TEST(CsvFile, RefusesJunkWithItsLine) {
         {"count with junk", "10,2x,x\n", DataStatus::BadRecord, 1},
         {"semicolon file with a decimal comma", "10,5;1;x\n", DataStatus::BadRecord, 1},
         {"four fields", "10,1,x,9\n", DataStatus::BadRecord, 1},
+        {"five fields", "10,1,x\n20,1,x,9,8\n", DataStatus::BadRecord, 2},
+        {"DEL in a mark", "10,1,x\x7F\n", DataStatus::BadRecord, 1},
         {"time beyond single precision", "1e39,1,x\n", DataStatus::BadRecord, 1},
         {"time inf", "10,1,x\ninf,1,x\n", DataStatus::BadRecord, 2},
         {"empty time", "10,1,x\n,1,x\n20,1,x\n", DataStatus::BadRecord, 2},
