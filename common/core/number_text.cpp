@@ -195,7 +195,12 @@ std::optional<ScaledDecimal> quickDecimal(double magnitude, int significant) {
     }
     const double lowest = kExactPowersOfTen[significant - 1];
     const double highest = kExactPowersOfTen[significant];
-    int exponent = (std::ilogb(magnitude) * 78913) >> 18;  // the exponent or one below it
+    // floor(log10) of 2^floor(log2(magnitude)): the exponent or one below it (normal numbers).
+    const auto biased = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52);
+    if (biased == 0) {
+        return std::nullopt;
+    }
+    int exponent = ((biased - 1023) * 78913) >> 18;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int s = significant - 1 - exponent;
         if (s > 22 || s < -22) {

@@ -1,6 +1,7 @@
 #include "common/core/special_functions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -114,6 +115,88 @@ float NOM_PT(float q) {
         }
     }
     return q > 0.5F ? -z : z;
+}
+
+namespace {
+
+constexpr std::size_t kLanes = 4;
+
+// UP_NOM of four values as UP_NOM computes each (returned widened, as NOM_PT uses it), with
+// their continued fractions advanced together so that the four chains of divisions overlap.
+void upperTailsOfFour(const std::array<float, kLanes>& z, std::array<double, kLanes>& Q) {
+    std::array<double, kLanes> A{};
+    std::array<double, kLanes> B{};
+    std::array<double, kLanes> phi{};
+    std::array<double, kLanes> fraction{};
+    std::array<bool, kLanes> near{};
+    for (std::size_t i = 0; i < kLanes; ++i) {
+        A[i] = std::fabs(double(z[i]));
+        B[i] = A[i] * A[i];
+        phi[i] = nomDensity(A[i]);
+        near[i] = A[i] <= 2.2;
+    }
+    for (int k = 12; k >= 1; --k) {
+        const double s = k % 2 == 0 ? -1.0 : 1.0;
+        for (std::size_t i = 0; i < kLanes; ++i) {
+            fraction[i] =
+                near[i] ? k * B[i] / (2 * k + 1 + s * fraction[i]) : k / (A[i] + fraction[i]);
+        }
+    }
+    for (std::size_t i = 0; i < kLanes; ++i) {
+        const float upper = near[i] ? float(0.5 - phi[i] * A[i] / (1.0 - fraction[i]))
+                                    : float(phi[i] / (A[i] + fraction[i]));
+        Q[i] = z[i] < 0 ? double(float(1.0 - double(upper))) : double(upper);
+    }
+}
+
+}  // namespace
+
+void normalPercentPoints(std::span<const float> q, std::span<float> z) {
+    for (std::size_t first = 0; first < q.size(); first += kLanes) {
+        const std::size_t count = std::min(kLanes, q.size() - first);
+        // NOM_PT's iteration in each lane; a lane stops where NOM_PT would return.
+        std::array<float, kLanes> lane{};
+        std::array<double, kLanes> a{};
+        std::array<bool, kLanes> iterating{};
+        for (std::size_t i = 0; i < count; ++i) {
+            const float p = q[first + i];
+            if (std::isnan(p) || p <= 0.0F || p >= 1.0F || p == 0.5F) {
+                z[first + i] = NOM_PT(p);
+                continue;
+            }
+            a[i] = p < 0.5F ? double(p) : 1.0 - double(p);
+            const double c = -std::log(4.0 * a[i] * (1.0 - a[i]));
+            lane[i] = float(std::sqrt(c * (2.0611786 - 5.7262204 / (c + 11.640595))));
+            iterating[i] = true;
+        }
+        const std::array<bool, kLanes> computed = iterating;
+        for (int step = 0;
+             step < 10 && std::find(iterating.begin(), iterating.end(), true) != iterating.end();
+             ++step) {
+            std::array<double, kLanes> Q{};
+            upperTailsOfFour(lane, Q);
+            for (std::size_t i = 0; i < kLanes; ++i) {
+                if (!iterating[i]) {
+                    continue;
+                }
+                const double f = nomDensity(lane[i]);
+                const double h = -double(lane[i]) * f;
+                const double D = f * f - 2.0 * (a[i] - Q[i]) * h;
+                const double e = D > 0 ? 2.0 * (a[i] - Q[i]) / (-std::sqrt(D) - f) : -f / h;
+                if (!std::isfinite(e)) {
+                    iterating[i] = false;
+                    continue;
+                }
+                lane[i] = float(lane[i] + e);
+                iterating[i] = !(std::fabs(e) <= 1e-4);
+            }
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (computed[i]) {
+                z[first + i] = q[first + i] > 0.5F ? -lane[i] : lane[i];
+            }
+        }
+    }
 }
 
 namespace {

@@ -26,6 +26,7 @@
 // Arguments outside a function's domain give NaN; nothing throws.
 
 #include <cstdint>
+#include <span>
 
 namespace zavi {
 
@@ -36,6 +37,9 @@ float UP_NOM(float z);
 // The z with UP_NOM(z) = q: a rational start value followed by at most ten second-order
 // corrections, until a correction is at most 1e-4. q <= 0 gives +infinity, q >= 1 -infinity.
 float NOM_PT(float q);
+// NOM_PT of each value, bit for bit, several at a time (z[k] = NOM_PT(q[k]); the spans have one
+// size).
+void normalPercentPoints(std::span<const float> q, std::span<float> z);
 
 // The fraction x with P(X <= x) = p for X distributed as beta(nu2/2, nu1/2); equivalently
 // x = nu2 / (nu2 + nu1 F) with F the upper-p point of the F distribution with (nu1, nu2)

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <vector>
 
 #include "common/tests/reference_distributions.h"
@@ -74,6 +78,45 @@ TEST(NomPt, EndsOfTheRangeGiveInfinities) {
     EXPECT_EQ(NOM_PT(0.0F), std::numeric_limits<float>::infinity());
     EXPECT_EQ(NOM_PT(1.0F), -std::numeric_limits<float>::infinity());
     EXPECT_TRUE(std::isnan(NOM_PT(std::numeric_limits<float>::quiet_NaN())));
+}
+
+TEST(NomPt, SeveralAtATimeGiveTheSameBits) {
+    // Both branches of UP_NOM, both halves, the special values and a count that is no multiple
+    // of the lanes; a float in every 97 of the binade below 1/2 and random ones across (0, 1).
+    std::vector<float> q = {0.0F,
+                            1.0F,
+                            0.5F,
+                            std::numeric_limits<float>::quiet_NaN(),
+                            -0.25F,
+                            1.5F,
+                            1e-30F,
+                            1e-7F,
+                            0.01F,
+                            0.0139F,
+                            0.986F,
+                            0.999999F,
+                            std::numeric_limits<float>::denorm_min()};
+    for (std::uint32_t bits = std::bit_cast<std::uint32_t>(0.25F);
+         bits < std::bit_cast<std::uint32_t>(0.5F); bits += 97) {
+        const float p = std::bit_cast<float>(bits);
+        q.push_back(p);
+        q.push_back(1.0F - p);
+    }
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(0.0F, 1.0F);
+    for (int i = 0; i < 200'001; ++i) {
+        q.push_back(unit(random));
+    }
+    std::vector<float> z(q.size());
+    normalPercentPoints(q, z);
+    int mismatches = 0;
+    for (std::size_t k = 0; k < q.size(); ++k) {
+        const float expected = NOM_PT(q[k]);
+        if (std::memcmp(&expected, &z[k], sizeof expected) != 0 && ++mismatches <= 5) {
+            ADD_FAILURE() << "q = " << q[k] << ": " << z[k] << ", not " << expected;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(FPercentPoint, ExactMedianRanksAreTheBetaMediansUpTo100) {

@@ -1,5 +1,6 @@
 #include "plotting/core/normal_paper.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -72,8 +73,10 @@ PaperParameters normalParametersOf(const PaperLine& line, float r) {
     return {{float(line.x0), float(line.slope), 0.0F}, r};
 }
 
-const PaperAnalysisRecipe kNormalRecipe{
-    {normalOrdinate, normalAbscissa}, normalParametersOf, std::nullopt, false};
+const PaperAnalysisRecipe kNormalRecipe{{normalOrdinate, normalAbscissa, nullptr, normalOrdinates},
+                                        normalParametersOf,
+                                        std::nullopt,
+                                        false};
 
 PaperAnalysis analyzeNormal(ReliabilityDataSet& data, const AnalysisSettings& settings,
                             const AnalysisContext& context) {
@@ -120,7 +123,10 @@ PaperParameters lognormalParametersOf(const PaperLine& line, float r) {
 }
 
 const PaperAnalysisRecipe kLognormalRecipe{
-    {normalOrdinate, lognormalAbscissa}, lognormalParametersOf, std::nullopt, true};
+    {normalOrdinate, lognormalAbscissa, nullptr, normalOrdinates},
+    lognormalParametersOf,
+    std::nullopt,
+    true};
 
 PaperAnalysis analyzeLognormal(ReliabilityDataSet& data, const AnalysisSettings& settings,
                                const AnalysisContext& context) {
@@ -192,6 +198,13 @@ SettingsScreen screenWithoutLocation() {
 
 double normalOrdinate(double F) {
     return double(NOM_PT(float(1.0 - F)));
+}
+
+void normalOrdinates(std::span<const float> F, std::span<float> y) {
+    std::vector<float> upper(F.size());
+    std::transform(F.begin(), F.end(), upper.begin(),
+                   [](float p) { return float(1.0 - double(p)); });
+    normalPercentPoints(upper, y);
 }
 
 YAxisRange normalYAxisRange(int range) {

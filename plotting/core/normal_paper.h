@@ -7,6 +7,7 @@
 //    median).
 // Their parameters (PaperParameters::values): mu, sigma (normal); m, sigma (lognormal).
 
+#include <span>
 #include <string_view>
 
 #include "plotting/core/paper_description.h"
@@ -18,6 +19,8 @@ const PaperDescription& lognormalPaper();
 
 // The ordinate of both papers, NOM_PT(1 - F) in single precision.
 double normalOrdinate(double F);
+// float(normalOrdinate(F[k])) of every plotting position at once, bit for bit the same.
+void normalOrdinates(std::span<const float> F, std::span<float> y);
 
 // The Y-axis range 1..5 of both papers (out of range: 4): the edges of the range and a grid line
 // at every label, the labels being the first 12, 12, 12, 15 or 18 rows of the range's column.
