@@ -73,27 +73,23 @@ Decimal generalDecimal(T value, int significant) {
 
 __extension__ typedef unsigned __int128 Wide;  // NOLINT(modernize-use-using)
 
-// 10^k for k = 0..38, the powers that fit in 128 bits.
-constexpr auto kPowersOfTen = [] {
-    std::array<Wide, 39> powers{};
-    Wide p = 1;
+// 10^0 .. 10^(Count - 1) in the type.
+template <typename T, std::size_t Count>
+constexpr std::array<T, Count> powersOfTen() {
+    std::array<T, Count> powers{};
+    T p = 1;
     for (auto& power : powers) {
         power = p;
         p *= 10;
     }
     return powers;
-}();
+}
+
+// 10^k for k = 0..38, the powers that fit in 128 bits.
+constexpr auto kPowersOfTen = powersOfTen<Wide, 39>();
 
 // 10^k as doubles, exact for k = 0..22.
-constexpr auto kExactPowersOfTen = [] {
-    std::array<double, 23> powers{};
-    double p = 1;
-    for (auto& power : powers) {
-        power = p;
-        p *= 10;
-    }
-    return powers;
-}();
+constexpr auto kExactPowersOfTen = powersOfTen<double, 23>();
 
 // The magnitude rounded to `significant` digits: n * 10^(exponent - significant + 1) with n of
 // exactly `significant` digits. Exact integer arithmetic on the binary value m * 2^q, so it is
