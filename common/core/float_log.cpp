@@ -5,6 +5,9 @@
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
+#if __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#endif
 #define ZAVI_VECTOR_LOG 1
 // The C library's AVX2 vector logarithm and exponential (libmvec, part of glibc's libm).
 extern "C" __attribute__((target("avx2"))) __m256d _ZGVdN4v_log(__m256d x);
@@ -30,7 +33,13 @@ float weibullOrdinate(float F) {
 #ifdef ZAVI_VECTOR_LOG
 
 bool vectorLogAvailable() {
+#if __has_include(<sys/platform/x86.h>)
+    // The C library's own record of the processor: asking the processor again (cpuid) is slow
+    // under virtualisation, and would be asked at every start of every program.
+    static const bool available = CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(FMA);
+#else
     static const bool available = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+#endif
     return available;
 }
 
