@@ -73,23 +73,8 @@ Decimal generalDecimal(T value, int significant) {
 
 __extension__ typedef unsigned __int128 Wide;  // NOLINT(modernize-use-using)
 
-// 10^0 .. 10^(Count - 1) in the type.
-template <typename T, std::size_t Count>
-constexpr std::array<T, Count> powersOfTen() {
-    std::array<T, Count> powers{};
-    T p = 1;
-    for (auto& power : powers) {
-        power = p;
-        p *= 10;
-    }
-    return powers;
-}
-
 // 10^k for k = 0..38, the powers that fit in 128 bits.
-constexpr auto kPowersOfTen = powersOfTen<Wide, 39>();
-
-// 10^k as doubles, exact for k = 0..22.
-constexpr auto kExactPowersOfTen = powersOfTen<double, 23>();
+constexpr auto kPowersOfTen = number_text_detail::powersOfTen<Wide, 39>();
 
 // The magnitude rounded to `significant` digits: n * 10^(exponent - significant + 1) with n of
 // exactly `significant` digits. Exact integer arithmetic on the binary value m * 2^q, so it is
@@ -948,40 +933,7 @@ bool hasLeadingNumber(std::string_view text) {
     return scanNumber(text).found;
 }
 
-// The value of a text of plain digits with at most one point ("120", "12.5", ".5"), as nearly
-// every number of a data file is written, when its digits make an integer below 2^53 and it has
-// at most 22 decimals: the quotient of two exact doubles is then the nearest double. nullopt for
-// any other text, which the general reading takes.
-std::optional<double> plainDecimal(std::string_view text) {
-    constexpr std::uint64_t kLimit = (std::uint64_t{1} << 53) / 10;
-    std::uint64_t digits = 0;
-    bool anyDigit = false;
-    bool point = false;
-    std::size_t decimals = 0;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            if (digits >= kLimit) {
-                return std::nullopt;
-            }
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-            anyDigit = true;
-            decimals += point ? 1 : 0;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!anyDigit || decimals >= kExactPowersOfTen.size()) {
-        return std::nullopt;
-    }
-    return static_cast<double>(digits) / kExactPowersOfTen[decimals];
-}
-
-std::optional<double> readStrictNumber(std::string_view text) {
-    if (const std::optional<double> plain = plainDecimal(text)) {
-        return plain;
-    }
+std::optional<double> readStrictNumberBySyntax(std::string_view text) {
     const NumberSyntax s = scanNumber(text);
     if (!s.found) {
         return std::nullopt;
@@ -1032,13 +984,6 @@ std::optional<std::int32_t> toInt32(double value) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(r);
-}
-
-std::optional<float> toFloat32(double value) {
-    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(FLT_MAX)) {
-        return std::nullopt;
-    }
-    return static_cast<float>(value);
 }
 
 }  // namespace zavi

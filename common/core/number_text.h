@@ -3,6 +3,8 @@
 // or a file goes through this module.
 
 #include <array>
+#include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -85,10 +87,67 @@ double readLeadingNumber(std::string_view text);
 // True when the text starts (after blanks) with something readLeadingNumber takes as a number.
 bool hasLeadingNumber(std::string_view text);
 
+namespace number_text_detail {
+
+// 10^0 .. 10^(Count - 1) in the type.
+template <typename T, std::size_t Count>
+constexpr std::array<T, Count> powersOfTen() {
+    std::array<T, Count> powers{};
+    T p = 1;
+    for (auto& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}
+
+}  // namespace number_text_detail
+
+// 10^k as doubles, exact for k = 0..22.
+inline constexpr auto kExactPowersOfTen = number_text_detail::powersOfTen<double, 23>();
+
+// The value of a text of plain digits with at most one point ("120", "12.5", ".5"), as nearly
+// every number of a data file is written, when its digits make an integer below 2^53 and it has
+// at most 22 decimals: the quotient of two exact doubles is then the nearest double. nullopt for
+// any other text. Inline, as readers call it for every number.
+inline std::optional<double> plainDecimal(std::string_view text) {
+    constexpr std::uint64_t kLimit = (std::uint64_t{1} << 53) / 10;
+    std::uint64_t digits = 0;
+    bool anyDigit = false;
+    bool point = false;
+    std::size_t decimals = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (digits >= kLimit) {
+                return std::nullopt;
+            }
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            anyDigit = true;
+            decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!anyDigit || decimals >= kExactPowersOfTen.size()) {
+        return std::nullopt;
+    }
+    return static_cast<double>(digits) / kExactPowersOfTen[decimals];
+}
+
+// readStrictNumber for any text, by its syntax.
+std::optional<double> readStrictNumberBySyntax(std::string_view text);
+
 // Strict reading, for files and options: the text is the number of readLeadingNumber and nothing
 // else but blanks around it ("5abc", "1e", "" and "inf" are no numbers), and the number is
 // finite (not "1e400"). nullopt otherwise.
-std::optional<double> readStrictNumber(std::string_view text);
+inline std::optional<double> readStrictNumber(std::string_view text) {
+    if (const std::optional<double> plain = plainDecimal(text)) {
+        return plain;
+    }
+    return readStrictNumberBySyntax(text);
+}
 
 // Round to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double roundHalfEven(double value);
@@ -98,6 +157,13 @@ std::optional<std::int16_t> toInt16(double value);
 std::optional<std::int32_t> toInt32(double value);
 
 // A 32-bit float from a double; nullopt when the value is not finite or beyond the float range.
-std::optional<float> toFloat32(double value);
+// Inline: an optional float returned from a call goes through memory, which stalls a reader of
+// many numbers.
+inline std::optional<float> toFloat32(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(FLT_MAX)) {
+        return std::nullopt;
+    }
+    return static_cast<float>(value);
+}
 
 }  // namespace zavi

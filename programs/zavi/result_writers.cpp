@@ -179,29 +179,13 @@ void writeTextTable(const Table& table, Sink& sink) {
     out += '\n';
     NumberBuffer buffer;
     std::string scratch;
-    // A row is laid out in a local line and appended at once; a cell that does not fit there
-    // goes straight to the output after what the line holds.
-    constexpr std::size_t kLine = 256;
-    char line[kLine];
     table.forEachRow([&](std::size_t, const std::vector<Cell>& row) {
-        std::size_t used = 0;
         for (std::size_t c = 0; c < table.columns.size() && c < row.size(); ++c) {
-            if (!appearsIn(table.columns[c], kText)) {
-                continue;
+            if (appearsIn(table.columns[c], kText)) {
+                appendRightAligned(out, displayText(row[c], buffer, scratch),
+                                   table.columns[c].width);
             }
-            const std::string_view text = displayText(row[c], buffer, scratch);
-            const std::size_t width = std::max(text.size(), table.columns[c].width);
-            if (used + width > kLine) {
-                out.append(line, used);
-                used = 0;
-                appendRightAligned(out, text, table.columns[c].width);
-                continue;
-            }
-            std::fill_n(line + used, width - text.size(), ' ');
-            std::copy(text.begin(), text.end(), line + used + width - text.size());
-            used += width;
         }
-        out.append(line, used);
         out += '\n';
         sink.rowDone();
     });

@@ -112,17 +112,7 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     return lines;
 }
 
-std::optional<std::int32_t> wholeNumberText(std::string_view text) {
-    // Plain digits, as nearly every count is written, are read directly (nine digits stay
-    // within 32 bits); everything else as a number that must be whole.
-    if (!text.empty() && text.size() <= 9 &&
-        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        std::int32_t value = 0;
-        for (const char c : text) {
-            value = value * 10 + (c - '0');
-        }
-        return value;
-    }
+std::optional<std::int32_t> wholeNumberOfNumberText(std::string_view text) {
     const std::optional<double> value = readStrictNumber(text);
     if (!value || roundHalfEven(*value) != *value) {
         return std::nullopt;

@@ -68,8 +68,24 @@ inline bool isControl(char c) {
     return byte < 0x20 || byte == 0x7F;
 }
 
-// A whole number within 32 bits, read strictly ("3" or "3.0", not "2.5" or "3x").
-std::optional<std::int32_t> wholeNumberText(std::string_view text);
+// wholeNumberText of a text that is not plain digits.
+std::optional<std::int32_t> wholeNumberOfNumberText(std::string_view text);
+
+// A whole number within 32 bits, read strictly ("3" or "3.0", not "2.5" or "3x"). Plain digits,
+// as nearly every count is written, are read here (nine digits stay within 32 bits).
+inline std::optional<std::int32_t> wholeNumberText(std::string_view text) {
+    if (text.empty() || text.size() > 9) {
+        return wholeNumberOfNumberText(text);
+    }
+    std::int32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return wholeNumberOfNumberText(text);
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
 
 // A comma-separated field of a data file line: its text without the quotation marks around it.
 struct DataField {
