@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -108,10 +109,12 @@ inline constexpr auto kExactPowersOfTen = number_text_detail::powersOfTen<double
 
 // The value of a text of plain digits with at most one point ("120", "12.5", ".5"), as nearly
 // every number of a data file is written, when its digits make an integer below 2^53 and it has
-// at most 22 decimals: the quotient of two exact doubles is then the nearest double. nullopt for
-// any other text. Inline, as readers call it for every number.
-inline std::optional<double> plainDecimal(std::string_view text) {
+// at most 22 decimals: the quotient of two exact doubles is then the nearest double. NaN for any
+// other text (a plain decimal is never NaN). Inline and without an optional, as readers call it
+// for every number.
+inline double plainDecimalOrNan(std::string_view text) {
     constexpr std::uint64_t kLimit = (std::uint64_t{1} << 53) / 10;
+    constexpr double kNotPlain = std::numeric_limits<double>::quiet_NaN();
     std::uint64_t digits = 0;
     bool anyDigit = false;
     bool point = false;
@@ -119,7 +122,7 @@ inline std::optional<double> plainDecimal(std::string_view text) {
     for (const char c : text) {
         if (c >= '0' && c <= '9') {
             if (digits >= kLimit) {
-                return std::nullopt;
+                return kNotPlain;
             }
             digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
             anyDigit = true;
@@ -127,11 +130,11 @@ inline std::optional<double> plainDecimal(std::string_view text) {
         } else if (c == '.' && !point) {
             point = true;
         } else {
-            return std::nullopt;
+            return kNotPlain;
         }
     }
     if (!anyDigit || decimals >= kExactPowersOfTen.size()) {
-        return std::nullopt;
+        return kNotPlain;
     }
     return static_cast<double>(digits) / kExactPowersOfTen[decimals];
 }
@@ -143,10 +146,8 @@ std::optional<double> readStrictNumberBySyntax(std::string_view text);
 // else but blanks around it ("5abc", "1e", "" and "inf" are no numbers), and the number is
 // finite (not "1e400"). nullopt otherwise.
 inline std::optional<double> readStrictNumber(std::string_view text) {
-    if (const std::optional<double> plain = plainDecimal(text)) {
-        return plain;
-    }
-    return readStrictNumberBySyntax(text);
+    const double plain = plainDecimalOrNan(text);
+    return std::isnan(plain) ? readStrictNumberBySyntax(text) : std::optional<double>(plain);
 }
 
 // Round to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).

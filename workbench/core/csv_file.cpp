@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "common/core/number_text.h"
 #include "workbench/core/dat_file.h"
@@ -106,25 +108,40 @@ bool isEmptyFieldsLine(std::string_view line, char separator) {
                                  [](const std::string& field) { return field.empty(); });
 }
 
-std::optional<ReliabilityRecord> recordOf(std::span<const std::string_view> fields) {
+// The record of a line's fields, appended to the records; false (nothing appended) when they
+// make none.
+bool appendRecordOf(std::span<const std::string_view> fields,
+                    std::vector<ReliabilityRecord>& records) {
     if (fields.empty() || fields.size() > 3) {
-        return std::nullopt;
+        return false;
     }
-    const std::optional<double> time = readStrictNumber(fields[0]);
-    const std::optional<float> time32 = time ? toFloat32(*time) : std::nullopt;
+    double time = plainDecimalOrNan(fields[0]);
+    if (std::isnan(time)) {
+        const std::optional<double> read = readStrictNumberBySyntax(fields[0]);
+        if (!read) {
+            return false;
+        }
+        time = *read;
+    }
+    const std::optional<float> time32 = toFloat32(time);
     const std::optional<std::int32_t> count =
         fields.size() < 2 || fields[1].empty() ? 1 : wholeNumberText(fields[1]);
     if (!time32 || !count || *count < 1) {
-        return std::nullopt;
+        return false;
     }
     const bool marked = fields.size() == 3 && !fields[2].empty();
-    return ReliabilityRecord{*time32, *count,
-                             std::string(marked ? fields[2] : ReliabilityDataSet::failureMark)};
+    ReliabilityRecord& record = records.emplace_back();
+    record.time = *time32;
+    record.count = *count;
+    record.mark = marked ? fields[2] : ReliabilityDataSet::failureMark;
+    return true;
 }
 
-// The record of a line. A line without quotation marks (nearly every line) is split in place, as
-// splitFields would split it: at every separator, each field without its blanks.
-std::optional<ReliabilityRecord> recordOfLine(std::string_view line, char separator) {
+// The record of a line, appended to the records (false, nothing appended, when it makes none). A
+// line without quotation marks (nearly every line) is split in place, as splitFields would split
+// it: at every separator, each field without its blanks.
+bool appendRecordOfLine(std::string_view line, char separator,
+                        std::vector<ReliabilityRecord>& records) {
     std::array<std::string_view, 4> fields;
     std::size_t count = 0;
     // A line without quotation marks, blanks (but a TAB that separates) and control characters
@@ -135,7 +152,7 @@ std::optional<ReliabilityRecord> recordOfLine(std::string_view line, char separa
         const char c = line[i];
         if (c == separator) {
             if (count + 1 == fields.size()) {
-                return std::nullopt;  // more fields than a record has
+                return false;  // more fields than a record has
             }
             fields[count++] = line.substr(start, i - start);
             start = i + 1;
@@ -145,7 +162,7 @@ std::optional<ReliabilityRecord> recordOfLine(std::string_view line, char separa
     }
     if (plain) {
         fields[count++] = line.substr(start);
-        return recordOf(std::span(fields).first(count));
+        return appendRecordOf(std::span(fields).first(count), records);
     }
     count = 0;
     if (line.find('"') == std::string_view::npos) {
@@ -154,7 +171,7 @@ std::optional<ReliabilityRecord> recordOfLine(std::string_view line, char separa
             const std::size_t end = std::min(line.find(separator, pos), line.size());
             const std::string_view field = trimBlanks(line.substr(pos, end - pos));
             if (count == fields.size() || std::any_of(field.begin(), field.end(), isControl)) {
-                return std::nullopt;
+                return false;
             }
             fields[count++] = field;
             if (end == line.size()) {
@@ -162,16 +179,16 @@ std::optional<ReliabilityRecord> recordOfLine(std::string_view line, char separa
             }
             pos = end + 1;
         }
-        return recordOf(std::span(fields).first(count));
+        return appendRecordOf(std::span(fields).first(count), records);
     }
     const auto split = splitFields(line, separator);
     if (!split || split->size() > fields.size()) {
-        return std::nullopt;
+        return false;
     }
     for (const std::string& field : *split) {
         fields[count++] = field;
     }
-    return recordOf(std::span(fields).first(count));
+    return appendRecordOf(std::span(fields).first(count), records);
 }
 
 }  // namespace
@@ -197,11 +214,9 @@ CsvReadResult parseCsvFile(std::string_view bytes, std::size_t maxBytes) {
     CsvReadResult result;
     result.records.reserve(last - first);
     for (std::size_t i = first; i < last; ++i) {
-        const auto record = recordOfLine(lines[i], separator);
-        if (!record) {
+        if (!appendRecordOfLine(lines[i], separator, result.records)) {
             return failure(DataStatus::BadRecord, static_cast<int>(i) + 1);
         }
-        result.records.push_back(std::move(*record));
     }
     return result;
 }
