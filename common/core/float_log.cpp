@@ -3,11 +3,10 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/core/cpu_features.h"
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
-#if __has_include(<sys/platform/x86.h>)
-#include <sys/platform/x86.h>
-#endif
 #define ZAVI_VECTOR_LOG 1
 // The C library's AVX2 vector logarithm and exponential (libmvec, part of glibc's libm).
 extern "C" __attribute__((target("avx2"))) __m256d _ZGVdN4v_log(__m256d x);
@@ -31,17 +30,6 @@ float weibullOrdinate(float F) {
 }
 
 #ifdef ZAVI_VECTOR_LOG
-
-bool vectorLogAvailable() {
-#if __has_include(<sys/platform/x86.h>)
-    // The C library's own record of the processor: asking the processor again (cpuid) is slow
-    // under virtualisation, and would be asked at every start of every program.
-    static const bool available = CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(FMA);
-#else
-    static const bool available = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-#endif
-    return available;
-}
 
 // Four at a time; the values whose float the margin leaves in doubt go to std::log. Returns the
 // number of times done (a multiple of four); the caller does the rest.
@@ -129,7 +117,7 @@ __attribute__((target("avx2"))) std::size_t vectorFailureProbabilities(std::span
 void failureProbabilitiesToFloat(std::span<const double> H, std::span<float> out) {
     std::size_t done = 0;
 #ifdef ZAVI_VECTOR_LOG
-    if (vectorLogAvailable()) {
+    if (hasAvx2AndFma()) {
         done = vectorFailureProbabilities(H, out);
     }
 #endif
@@ -141,7 +129,7 @@ void failureProbabilitiesToFloat(std::span<const double> H, std::span<float> out
 void weibullOrdinatesToFloat(std::span<const float> F, std::span<float> out) {
     std::size_t done = 0;
 #ifdef ZAVI_VECTOR_LOG
-    if (vectorLogAvailable()) {
+    if (hasAvx2AndFma()) {
         done = vectorWeibullOrdinates(F, out);
     }
 #endif
@@ -153,7 +141,7 @@ void weibullOrdinatesToFloat(std::span<const float> F, std::span<float> out) {
 void shiftedLogsToFloat(std::span<const float> times, float shift, std::span<float> out) {
     std::size_t done = 0;
 #ifdef ZAVI_VECTOR_LOG
-    if (vectorLogAvailable()) {
+    if (hasAvx2AndFma()) {
         done = vectorShiftedLogs(times, shift, out);
     }
 #endif

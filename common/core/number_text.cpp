@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace zavi {
 
@@ -582,6 +583,37 @@ std::string formatWith(const Decimal& d, const Picture& p) {
 // n * 10^(exponent - significant + 1) rounded half away from zero to the picture's decimals.
 // nullopt where the digits do not fit in 64 bits, the literals are long or the exact decimal
 // does not apply.
+// n / 10^k and n % 10^k. The usual counts of decimals divide by a constant, which the compiler
+// turns into a multiplication; a 64-bit division is slow.
+template <int K>
+std::pair<std::uint64_t, std::uint64_t> splitDecimalsBy(std::uint64_t n) {
+    constexpr auto scale = static_cast<std::uint64_t>(kPowersOfTen[K]);
+    return {n / scale, n % scale};
+}
+
+std::pair<std::uint64_t, std::uint64_t> splitDecimals(std::uint64_t n, int k) {
+    switch (k) {
+        case 0:
+            return {n, 0};
+        case 1:
+            return splitDecimalsBy<1>(n);
+        case 2:
+            return splitDecimalsBy<2>(n);
+        case 3:
+            return splitDecimalsBy<3>(n);
+        case 4:
+            return splitDecimalsBy<4>(n);
+        case 5:
+            return splitDecimalsBy<5>(n);
+        case 6:
+            return splitDecimalsBy<6>(n);
+        default: {
+            const auto scale = static_cast<std::uint64_t>(kPowersOfTen[k]);
+            return {n / scale, n % scale};
+        }
+    }
+}
+
 constexpr std::size_t kFixedPictureRoom = 96;
 
 template <typename T>
@@ -612,9 +644,7 @@ std::optional<std::size_t> fixedPicture(T value, const Picture& p, int significa
             rounded = (d->n + divisor / 2) / divisor;
         }
     }
-    const auto scale = static_cast<std::uint64_t>(kPowersOfTen[fractionDigits]);
-    const std::uint64_t integer = rounded / scale;
-    std::uint64_t fraction = rounded % scale;
+    auto [integer, fraction] = splitDecimals(rounded, fractionDigits);
     char* out = std::copy(p.prefix.begin(), p.prefix.end(), text);
     if (rounded != 0 && std::signbit(value)) {
         *out++ = '-';

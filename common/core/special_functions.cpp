@@ -7,6 +7,12 @@
 #include <numbers>
 #include <utility>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
+#include "common/core/cpu_features.h"
+
 namespace zavi {
 
 namespace {
@@ -119,22 +125,13 @@ float NOM_PT(float q) {
 
 namespace {
 
-constexpr std::size_t kLanes = 4;
+constexpr std::size_t kLanes = 8;
+using Lanes = std::array<double, kLanes>;
 
-// UP_NOM of four values as UP_NOM computes each (returned widened, as NOM_PT uses it), with
-// their continued fractions advanced together so that the four chains of divisions overlap.
-void upperTailsOfFour(const std::array<float, kLanes>& z, std::array<double, kLanes>& Q) {
-    std::array<double, kLanes> A{};
-    std::array<double, kLanes> B{};
-    std::array<double, kLanes> phi{};
-    std::array<double, kLanes> fraction{};
-    std::array<bool, kLanes> near{};
-    for (std::size_t i = 0; i < kLanes; ++i) {
-        A[i] = std::fabs(double(z[i]));
-        B[i] = A[i] * A[i];
-        phi[i] = nomDensity(A[i]);
-        near[i] = A[i] <= 2.2;
-    }
+// UP_NOM's continued fraction after its twelve levels, in each lane: the form for |z| <= 2.2
+// where near, the other elsewhere.
+void continuedFractions(const Lanes& A, const Lanes& B, const std::array<bool, kLanes>& near,
+                        Lanes& fraction) {
     for (int k = 12; k >= 1; --k) {
         const double s = k % 2 == 0 ? -1.0 : 1.0;
         for (std::size_t i = 0; i < kLanes; ++i) {
@@ -142,6 +139,67 @@ void upperTailsOfFour(const std::array<float, kLanes>& z, std::array<double, kLa
                 near[i] ? k * B[i] / (2 * k + 1 + s * fraction[i]) : k / (A[i] + fraction[i]);
         }
     }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same, four lanes to an instruction and two chains of them, so that the divisions overlap:
+// each lane takes the operations of the scalar form (the numerator k*B or k, the denominator
+// (2k+1) + s*f or A + f, one division), each rounded as there.
+__attribute__((target("avx2"))) void continuedFractionsAvx2(const Lanes& A, const Lanes& B,
+                                                            const std::array<bool, kLanes>& near,
+                                                            Lanes& fraction) {
+    __m256d a[2];
+    __m256d b[2];
+    __m256d isNear[2];
+    __m256d f[2];
+    for (int h = 0; h < 2; ++h) {
+        a[h] = _mm256_loadu_pd(&A[4 * h]);
+        b[h] = _mm256_loadu_pd(&B[4 * h]);
+        // The blend takes the lanes whose sign bit is set.
+        const auto lane = [&](int i) { return near[4 * h + i] ? -1.0 : 0.0; };
+        isNear[h] = _mm256_setr_pd(lane(0), lane(1), lane(2), lane(3));
+        f[h] = _mm256_setzero_pd();
+    }
+    for (int k = 12; k >= 1; --k) {
+        const __m256d kk = _mm256_set1_pd(k);
+        const __m256d twoKPlusOne = _mm256_set1_pd(2 * k + 1);
+        const __m256d s = _mm256_set1_pd(k % 2 == 0 ? -1.0 : 1.0);
+        for (int h = 0; h < 2; ++h) {
+            const __m256d numerator = _mm256_blendv_pd(kk, _mm256_mul_pd(kk, b[h]), isNear[h]);
+            const __m256d denominator =
+                _mm256_blendv_pd(_mm256_add_pd(a[h], f[h]),
+                                 _mm256_add_pd(twoKPlusOne, _mm256_mul_pd(s, f[h])), isNear[h]);
+            f[h] = _mm256_div_pd(numerator, denominator);
+        }
+    }
+    _mm256_storeu_pd(&fraction[0], f[0]);
+    _mm256_storeu_pd(&fraction[4], f[1]);
+}
+#endif
+
+// UP_NOM of several values as UP_NOM computes each (returned widened, as NOM_PT uses it), with
+// their continued fractions advanced together.
+void upperTails(const std::array<float, kLanes>& z, Lanes& Q) {
+    Lanes A{};
+    Lanes B{};
+    Lanes phi{};
+    Lanes fraction{};
+    std::array<bool, kLanes> near{};
+    for (std::size_t i = 0; i < kLanes; ++i) {
+        A[i] = std::fabs(double(z[i]));
+        B[i] = A[i] * A[i];
+        phi[i] = nomDensity(A[i]);
+        near[i] = A[i] <= 2.2;
+    }
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (hasAvx2AndFma()) {
+        continuedFractionsAvx2(A, B, near, fraction);
+    } else {
+        continuedFractions(A, B, near, fraction);
+    }
+#else
+    continuedFractions(A, B, near, fraction);
+#endif
     for (std::size_t i = 0; i < kLanes; ++i) {
         const float upper = near[i] ? float(0.5 - phi[i] * A[i] / (1.0 - fraction[i]))
                                     : float(phi[i] / (A[i] + fraction[i]));
@@ -173,8 +231,8 @@ void normalPercentPoints(std::span<const float> q, std::span<float> z) {
         for (int step = 0;
              step < 10 && std::find(iterating.begin(), iterating.end(), true) != iterating.end();
              ++step) {
-            std::array<double, kLanes> Q{};
-            upperTailsOfFour(lane, Q);
+            Lanes Q{};
+            upperTails(lane, Q);
             for (std::size_t i = 0; i < kLanes; ++i) {
                 if (!iterating[i]) {
                     continue;
