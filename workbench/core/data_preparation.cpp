@@ -144,12 +144,38 @@ void sortByTime(ReliabilityDataSet& data, int n) {
     }
     sortRecordsByTime(std::span<TimeKey>(keys));
     const bool descending = data.sortDirection == SortDirection::Descending;
+    auto keyAt = [&](std::size_t k) { return keys[descending ? keys.size() - 1 - k : k].index; };
+    // Records that fit in the cache move in place along the permutation's cycles (no second
+    // copy of them is touched); beyond that they are gathered into new memory, in order.
+    constexpr std::size_t kInPlaceRecords = 1 << 15;
+    if (keys.size() <= kInPlaceRecords) {
+        std::vector<std::uint32_t> from(keys.size());  // position k takes the record at from[k]
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            from[k] = keyAt(k);
+        }
+        constexpr std::uint32_t kPlaced = ~std::uint32_t{0};
+        for (std::size_t start = 0; start < from.size(); ++start) {
+            if (from[start] == kPlaced || from[start] == start) {
+                continue;
+            }
+            ReliabilityRecord first = std::move(records[start]);
+            std::size_t to = start;
+            while (from[to] != start) {
+                const std::size_t next = from[to];
+                records[to] = std::move(records[next]);
+                from[to] = kPlaced;
+                to = next;
+            }
+            records[to] = std::move(first);
+            from[to] = kPlaced;
+        }
+        return;
+    }
     std::vector<ReliabilityRecord> sorted;
     sorted.reserve(static_cast<std::size_t>(data.size()));
     // The records are read in an order of their own: asking for them some way ahead keeps large
     // data sets from waiting on memory at every record.
     constexpr std::size_t kAhead = 16;
-    auto keyAt = [&](std::size_t k) { return keys[descending ? keys.size() - 1 - k : k].index; };
     for (std::size_t k = 0; k < keys.size(); ++k) {
         if (k + kAhead < keys.size()) {
             __builtin_prefetch(&records[keyAt(k + kAhead)]);

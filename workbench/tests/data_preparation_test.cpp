@@ -324,11 +324,12 @@ void referenceSortByTime(Records& records) {
 }
 
 TEST(SortByTime, GivesThePermutationOfTheScanByScanSort) {
-    // Random sizes; few, many or no equal times; some times that do not compare (NaN); runs
-    // already sorted or reversed.
+    // Random sizes (in place and, beyond 32768 records, gathered); few, many or no equal times;
+    // some times that do not compare (NaN); runs already sorted or reversed.
     std::mt19937 random(29);
     for (int trial = 0; trial < 120; ++trial) {
-        const int n = std::uniform_int_distribution<int>(2, trial < 100 ? 3000 : 20000)(random);
+        const int largest = trial < 100 ? 3000 : trial < 116 ? 20000 : 40000;
+        const int n = std::uniform_int_distribution<int>(trial < 116 ? 2 : 33000, largest)(random);
         const int distinct = std::array<int, 4>{3, n / 10 + 1, n, 1 << 30}[trial % 4];
         std::uniform_int_distribution<int> time(0, distinct);
         Records records;
@@ -344,7 +345,7 @@ TEST(SortByTime, GivesThePermutationOfTheScanByScanSort) {
                       [](const auto& a, const auto& b) { return a.time > b.time; });
         }
         for (SortDirection direction : {SortDirection::Ascending, SortDirection::Descending}) {
-            ReliabilityDataSet data = makeData(records, DataForm::CensoredWithCounts, 20000);
+            ReliabilityDataSet data = makeData(records, DataForm::CensoredWithCounts, 40000);
             data.sortDirection = direction;
             sortByTime(data, n);
             Records expected = records;
