@@ -11,6 +11,7 @@
 #include "common/ui/first_paint_probe.h"
 #include "common/ui/font_warm_up.h"
 #include "common/ui/japanese_fonts.h"
+#include "common/ui/suite_style.h"
 
 namespace zavi {
 
@@ -60,6 +61,9 @@ bool installQtJapaneseTranslation() {
 }
 
 void setUpApplication(const ProgramIdentity& program) {
+    if (dynamic_cast<SuiteStyle*>(QApplication::style()) == nullptr) {
+        QApplication::setStyle(new SuiteStyle);
+    }
     waitForFontWarmUp();
     installJapaneseFontSubstitutions();
     installQtJapaneseTranslation();
