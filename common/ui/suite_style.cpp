@@ -1,7 +1,12 @@
 #include "common/ui/suite_style.h"
 
+#include <algorithm>
+#include <array>
+
+#include <QGroupBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOption>
 
 namespace zavi {
 
@@ -29,9 +34,63 @@ QIcon extensionArrow(bool horizontal) {
     return QIcon(pixmap);
 }
 
+// The frame of a group box as the platform's style draws it from its picture: a clear pixel at
+// the left and top, a grey line with its corners rounded off, a faint line inside it and a
+// fainter fill.
+void drawGroupBoxFrame(QPainter* painter, const QRect& frame) {
+    const QRect line = frame.adjusted(1, 1, 0, 0);  // the grey line's pixels
+    if (line.width() < 6 || line.height() < 6) {
+        return;
+    }
+    const int left = line.left();
+    const int top = line.top();
+    const int right = line.right();
+    const int bottom = line.bottom();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(line.adjusted(2, 2, -2, -2), QColor(0, 0, 0, 3));
+    painter->setPen(QColor(0, 0, 0, 7));
+    painter->drawLine(left + 2, top + 1, right - 2, top + 1);
+    painter->drawLine(left + 2, bottom - 1, right - 2, bottom - 1);
+    painter->drawLine(left + 1, top + 2, left + 1, bottom - 2);
+    painter->drawLine(right - 1, top + 2, right - 1, bottom - 2);
+    painter->setPen(QColor(0x75, 0x75, 0x75, 50));
+    painter->drawLine(left + 1, top, right - 1, top);
+    painter->drawLine(left + 1, bottom, right - 1, bottom);
+    painter->drawLine(left, top + 1, left, bottom - 1);
+    painter->drawLine(right, top + 1, right, bottom - 1);
+    // Each corner: the corner pixel faint, the one inside it half as dark as the line.
+    for (const auto& [x, y, dx, dy] :
+         {std::array{left, top, 1, 1}, std::array{right, top, -1, 1},
+          std::array{left, bottom, 1, -1}, std::array{right, bottom, -1, -1}}) {
+        painter->setPen(QColor(0x27, 0x27, 0x27, 13));
+        painter->drawPoint(x, y);
+        painter->setPen(QColor(0x5a, 0x5a, 0x5a, 31));
+        painter->drawPoint(x + dx, y + dy);
+    }
+    painter->restore();
+}
+
 }  // namespace
 
 SuiteStyle::SuiteStyle() = default;
+
+void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+    if (element != PE_FrameGroupBox) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // Where the platform's style puts the frame: below the title, if there is one.
+    constexpr int kTopMargin = 3;
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    const int top = box != nullptr && !box->isCheckable() && box->title().isEmpty()
+                        ? kTopMargin
+                        : std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                                   option->fontMetrics.height()) +
+                              kTopMargin;
+    drawGroupBoxFrame(painter, option->rect.adjusted(0, top, 0, 0));
+}
 
 QIcon SuiteStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
                                const QWidget* widget) const {

@@ -1,6 +1,8 @@
 #pragma once
-// The suite's widget style: the platform's own, with the few standard icons drawn here that the
-// first screens would otherwise fetch through the icon theme.
+// The suite's widget style: the platform's own, with the few pictures drawn here that the first
+// screens would otherwise load as images. The first image a program loads makes Qt scan and load
+// every image plugin (and the icon theme's first use every icon plugin): milliseconds at every
+// start, before the first window can be painted.
 
 #include <QIcon>
 #include <QProxyStyle>
@@ -12,6 +14,8 @@ class SuiteStyle : public QProxyStyle {
     SuiteStyle();
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 
   private:
