@@ -12,6 +12,7 @@
 #include "common/ui/font_warm_up.h"
 #include "common/ui/japanese_fonts.h"
 #include "common/ui/suite_style.h"
+#include "common/ui/widget_helpers.h"
 
 namespace zavi {
 
@@ -66,6 +67,14 @@ void setUpApplication(const ProgramIdentity& program) {
     }
     waitForFontWarmUp();
     installJapaneseFontSubstitutions();
+    // The text boxes' face as the application's: a text box lays out its text in the
+    // application's face when it is made, before it takes its own, and the platform's face would
+    // be loaded for that alone.
+    static bool fontSet = false;
+    if (!fontSet) {
+        fontSet = true;
+        QApplication::setFont(boxFont());
+    }
     installQtJapaneseTranslation();
     QApplication::setApplicationName(QString::fromUtf8(std::string(program.code)));
     QApplication::setApplicationVersion(

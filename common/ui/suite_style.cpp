@@ -4,9 +4,14 @@
 #include <array>
 
 #include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOption>
+
+#include "common/ui/japanese_fonts.h"
+#include "common/ui/widget_helpers.h"
 
 namespace zavi {
 
@@ -74,6 +79,15 @@ void drawGroupBoxFrame(QPainter* painter, const QRect& frame) {
 }  // namespace
 
 SuiteStyle::SuiteStyle() = default;
+
+void SuiteStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    // Japanese titles in one face: the platform's Latin face would need a Japanese one found for
+    // them as well, at the first paint of every window with a menu bar.
+    if (qobject_cast<QMenuBar*>(widget) != nullptr || qobject_cast<QMenu*>(widget) != nullptr) {
+        widget->setFont(windowsFont(kPGothicFace, 9));
+    }
+}
 
 void SuiteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {

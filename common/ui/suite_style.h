@@ -17,6 +17,9 @@ class SuiteStyle : public QProxyStyle {
                        const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    using QProxyStyle::polish;
+    // Menu bars and menus take the Japanese system's menu face.
+    void polish(QWidget* widget) override;
 
   private:
     // Drawn when first asked for; they live as long as the style, which the application owns.
