@@ -178,11 +178,11 @@ __attribute__((target("avx2"))) void continuedFractionsAvx2(const Lanes& A, cons
 #endif
 
 // UP_NOM of several values as UP_NOM computes each (returned widened, as NOM_PT uses it), with
-// their continued fractions advanced together.
-void upperTails(const std::array<float, kLanes>& z, Lanes& Q) {
+// their continued fractions advanced together; phi the density at each value (nomDensity of |z|,
+// the same as of z: the square drops the sign exactly).
+void upperTails(const std::array<float, kLanes>& z, Lanes& Q, Lanes& phi) {
     Lanes A{};
     Lanes B{};
-    Lanes phi{};
     Lanes fraction{};
     std::array<bool, kLanes> near{};
     for (std::size_t i = 0; i < kLanes; ++i) {
@@ -232,12 +232,13 @@ void normalPercentPoints(std::span<const float> q, std::span<float> z) {
              step < 10 && std::find(iterating.begin(), iterating.end(), true) != iterating.end();
              ++step) {
             Lanes Q{};
-            upperTails(lane, Q);
+            Lanes density{};
+            upperTails(lane, Q, density);
             for (std::size_t i = 0; i < kLanes; ++i) {
                 if (!iterating[i]) {
                     continue;
                 }
-                const double f = nomDensity(lane[i]);
+                const double f = density[i];
                 const double h = -double(lane[i]) * f;
                 const double D = f * f - 2.0 * (a[i] - Q[i]) * h;
                 const double e = D > 0 ? 2.0 * (a[i] - Q[i]) / (-std::sqrt(D) - f) : -f / h;

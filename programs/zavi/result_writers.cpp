@@ -120,7 +120,9 @@ class Sink {
     std::string text;
 
   private:
-    static constexpr std::size_t kPiece = 64 * 1024;
+    // Small enough that the buffer stays in a few pages of memory, large enough that the writes
+    // are few.
+    static constexpr std::size_t kPiece = 16 * 1024;
     std::ostream& stream_;
 };
 
