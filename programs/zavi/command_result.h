@@ -125,6 +125,10 @@ struct Table {
     // cells given, which hold the previous row's. Used when rows is empty.
     std::size_t madeRows = 0;
     std::function<void(std::size_t r, std::vector<Cell>& cells)> makeRow;
+    // With makeRow, optionally: row r of the text form written straight into the text, exactly as
+    // the text writer lays out the cells makeRow gives (appendRightAligned in each text column's
+    // width), so that the text form of a long table makes no cells.
+    std::function<void(std::size_t r, std::string& out)> appendTextRow;
 
     [[nodiscard]] std::size_t rowCount() const { return makeRow ? madeRows : rows.size(); }
     // Calls visit(r, cells) for each row in order.
@@ -187,5 +191,14 @@ struct CommandResult {
 // A fraction in percent with four decimals, as the tools' tables show plotting positions.
 std::string percentText(double fraction);
 void appendPercentText(std::string& out, double fraction);
+
+// The text right-aligned in a column of the width (a longer text as it is), as the text form
+// lays out its tables.
+inline void appendRightAligned(std::string& out, std::string_view text, std::size_t width) {
+    if (text.size() < width) {
+        out.append(width - text.size(), ' ');
+    }
+    out += text;
+}
 
 }  // namespace zavi::cli

@@ -2,6 +2,7 @@
 // text, JSON or CSV, and its charts as files. One command table per paper, the same run
 // functions over the paper's description.
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -257,12 +258,15 @@ void addAnalysis(const PaperCommand& command, const AnalysisInput& input,
     // The limits' columns are always in the CSV table, empty without a band.
     const bool band = analysis.band.has_value();
     const FormSet limitForms = band ? kAllForms : kCsv;
+    constexpr std::size_t kCountWidth = 6;
+    constexpr std::size_t kTimeWidth = 14;
+    constexpr std::size_t kPercentWidth = 12;
     Table points{"points",
-                 {{"k", "k", 6, kText | kCsv},
-                  {"time", "time", 14},
-                  {"F", "F[%]", 12},
-                  {"lower", "lower[%]", 12, limitForms},
-                  {"upper", "upper[%]", 12, limitForms}},
+                 {{"k", "k", kCountWidth, kText | kCsv},
+                  {"time", "time", kTimeWidth},
+                  {"F", "F[%]", kPercentWidth},
+                  {"lower", "lower[%]", kPercentWidth, limitForms},
+                  {"upper", "upper[%]", kPercentWidth, limitForms}},
                  {}};
     points.madeRows = ranked.points.size();
     points.makeRow = [kept](std::size_t k, std::vector<Cell>& row) {
@@ -274,6 +278,27 @@ void addAnalysis(const PaperCommand& command, const AnalysisInput& input,
         row[2] = Cell::percent(point.F);
         row[3] = Cell::percent(limits.lower);
         row[4] = Cell::percent(limits.upper);
+    };
+    points.appendTextRow = [kept, band](std::size_t k, std::string& out) {
+        const PlotPoint& point = kept->ranked.points[k];
+        std::array<char, 24> count{};
+        const char* const countEnd = std::to_chars(count.begin(), count.end(), k + 1).ptr;
+        appendRightAligned(out, std::string_view(count.data(), countEnd - count.data()),
+                           kCountWidth);
+        NumberBuffer buffer;
+        appendRightAligned(out, shortestNumber(point.time, buffer), kTimeWidth);
+        std::string percent;  // a few characters: no allocation
+        const auto appendPercent = [&](float fraction) {
+            percent.clear();
+            appendPercentText(percent, fraction);
+            appendRightAligned(out, percent, kPercentWidth);
+        };
+        appendPercent(point.F);
+        if (band) {
+            const PointLimits limits = pointLimits(*kept, k);
+            appendPercent(limits.lower);
+            appendPercent(limits.upper);
+        }
     };
     result.add(std::move(points));
 

@@ -91,13 +91,6 @@ std::string_view displayText(const Cell& cell, NumberBuffer& buffer, std::string
     return {};
 }
 
-void appendRightAligned(std::string& out, std::string_view text, std::size_t width) {
-    if (text.size() < width) {
-        out.append(width - text.size(), ' ');
-    }
-    out += text;
-}
-
 // The writers build their text in one string and hand it to the stream in large pieces.
 class Sink {
   public:
@@ -179,6 +172,14 @@ void writeTextTable(const Table& table, Sink& sink) {
         }
     }
     out += '\n';
+    if (table.makeRow && table.appendTextRow) {
+        for (std::size_t r = 0; r < table.madeRows; ++r) {
+            table.appendTextRow(r, out);
+            out += '\n';
+            sink.rowDone();
+        }
+        return;
+    }
     NumberBuffer buffer;
     std::string scratch;
     table.forEachRow([&](std::size_t, const std::vector<Cell>& row) {
