@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "common/ui/font_warm_up.h"
 #include "common/ui/program_context.h"
 #include "demos/ui/demo_program.h"
 
@@ -13,6 +14,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    zavi::startFontWarmUp();
     QApplication app(argc, argv);
     zavi::ProgramContext context(ZAVI_DEMO_CODE);
     context.quitApplicationWhenEnded();

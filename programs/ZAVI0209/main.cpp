@@ -2,10 +2,12 @@
 // for up to four parameter sets, characteristic values and the count-probability conversions.
 #include <QApplication>
 
+#include "common/ui/font_warm_up.h"
 #include "common/ui/program_context.h"
 #include "demos/ui/demo_program.h"
 
 int main(int argc, char** argv) {
+    zavi::startFontWarmUp();
     QApplication app(argc, argv);
     zavi::ProgramContext context("ZAVI0209");
     context.quitApplicationWhenEnded();

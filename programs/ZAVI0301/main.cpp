@@ -2,10 +2,12 @@
 // dialog and the chart window follow one another until the main window closes.
 #include <QApplication>
 
+#include "common/ui/font_warm_up.h"
 #include "common/ui/program_context.h"
 #include "sysrel/ui/redundancy_windows.h"
 
 int main(int argc, char** argv) {
+    zavi::startFontWarmUp();
     QApplication app(argc, argv);
     zavi::ProgramContext context("ZAVI0301");
     context.quitApplicationWhenEnded();

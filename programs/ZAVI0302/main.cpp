@@ -2,10 +2,12 @@
 // selection lead to the chart; closing the main window or "終了" on the chart ends the program.
 #include <QApplication>
 
+#include "common/ui/font_warm_up.h"
 #include "common/ui/program_context.h"
 #include "sysrel/ui/nonrepairable_windows.h"
 
 int main(int argc, char** argv) {
+    zavi::startFontWarmUp();
     QApplication app(argc, argv);
     zavi::ProgramContext context("ZAVI0302");
     context.quitApplicationWhenEnded();

@@ -2,10 +2,12 @@
 // window follow one another until "終了".
 #include <QApplication>
 
+#include "common/ui/font_warm_up.h"
 #include "common/ui/program_context.h"
 #include "simulation/ui/spare_parts_windows.h"
 
 int main(int argc, char** argv) {
+    zavi::startFontWarmUp();
     QApplication app(argc, argv);
     zavi::ProgramContext context("ZAVI0404");
     context.quitApplicationWhenEnded();

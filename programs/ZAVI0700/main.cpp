@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "common/core/number_text.h"
+#include "common/ui/font_warm_up.h"
 #include "common/ui/japanese_fonts.h"
 #include "common/ui/program_context.h"
 #include "common/ui/widget_helpers.h"
@@ -207,6 +208,7 @@ void SettingsWindow::closeEvent(QCloseEvent* event) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zavi::startFontWarmUp();
     QApplication app(argc, argv);
     Harness harness;
     harness.start();

@@ -2,11 +2,13 @@
 // window follow one another until "終了" (or closing the settings screen) ends the program.
 #include <QApplication>
 
+#include "common/ui/font_warm_up.h"
 #include "common/ui/program_context.h"
 #include "plotting/core/normal_paper.h"
 #include "plotting/ui/probability_plot_program.h"
 
 int main(int argc, char** argv) {
+    zavi::startFontWarmUp();
     QApplication app(argc, argv);
     zavi::ProgramContext context("ZAVI0802");
     context.quitApplicationWhenEnded();

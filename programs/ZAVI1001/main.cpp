@@ -3,10 +3,12 @@
 // screen) ends the program.
 #include <QApplication>
 
+#include "common/ui/font_warm_up.h"
 #include "common/ui/program_context.h"
 #include "estimation/ui/mle_program.h"
 
 int main(int argc, char** argv) {
+    zavi::startFontWarmUp();
     QApplication app(argc, argv);
     zavi::ProgramContext context("ZAVI1001");
     context.quitApplicationWhenEnded();

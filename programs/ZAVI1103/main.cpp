@@ -3,10 +3,12 @@
 // follow one another until "終了" ends the program.
 #include <QApplication>
 
+#include "common/ui/font_warm_up.h"
 #include "common/ui/program_context.h"
 #include "estimation/ui/ks_windows.h"
 
 int main(int argc, char** argv) {
+    zavi::startFontWarmUp();
     QApplication app(argc, argv);
     zavi::ProgramContext context("ZAVI1103");
     context.quitApplicationWhenEnded();

@@ -3,10 +3,12 @@
 // another until "終了" (or closing the settings screen) ends the program.
 #include <QApplication>
 
+#include "common/ui/font_warm_up.h"
 #include "common/ui/program_context.h"
 #include "testdesign/ui/weibull_arrhenius_program.h"
 
 int main(int argc, char** argv) {
+    zavi::startFontWarmUp();
     QApplication app(argc, argv);
     zavi::ProgramContext context("ZAVI1204");
     context.quitApplicationWhenEnded();

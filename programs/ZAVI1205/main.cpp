@@ -2,10 +2,12 @@
 // fitted model ln t = a + b/T and the activation energy.
 #include <QApplication>
 
+#include "common/ui/font_warm_up.h"
 #include "common/ui/program_context.h"
 #include "testdesign/ui/arrhenius_windows.h"
 
 int main(int argc, char** argv) {
+    zavi::startFontWarmUp();
     QApplication app(argc, argv);
     zavi::ProgramContext context("ZAVI1205");
     context.quitApplicationWhenEnded();
