@@ -1,6 +1,8 @@
 #include "demos/ui/demo_program.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,6 +205,12 @@ void DemoProgram::subWindowClosed() {
         menu_->show();
         menu_->activateWindow();
     }
+}
+
+DemoDescription doubleExponentialDemoOfThisProgram(ExtremeVariant curves) {
+    const std::string name =
+        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+    return doubleExponentialDemo(extremeVariantOfName(name), curves);
 }
 
 }  // namespace zavi

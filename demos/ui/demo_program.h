@@ -74,4 +74,8 @@ class DemoProgram : public QObject {
     QPointer<QWidget> sub_;
 };
 
+// The double exponential demonstration of the running program: its variant from the
+// executable's name (extremeVariantOfName), its curves as the build chose them.
+DemoDescription doubleExponentialDemoOfThisProgram(ExtremeVariant curves);
+
 }  // namespace zavi

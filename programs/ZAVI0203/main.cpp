@@ -3,7 +3,6 @@
 // texts, characteristic values, ranges and conversion follow the last digit of the executable's
 // name, as the pair has always chosen its variant.
 #include <QApplication>
-#include <QFileInfo>
 
 #include "common/ui/font_warm_up.h"
 #include "common/ui/program_context.h"
@@ -13,21 +12,18 @@
 #error "ZAVI_DEMO_CODE names the program"
 #endif
 
+#if ZAVI_SMALLEST_VALUE_CURVES
+constexpr auto kCurves = zavi::ExtremeVariant::Smallest;
+#else
+constexpr auto kCurves = zavi::ExtremeVariant::Largest;
+#endif
+
 int main(int argc, char** argv) {
     zavi::startFontWarmUp();
     QApplication app(argc, argv);
     zavi::ProgramContext context(ZAVI_DEMO_CODE);
     context.quitApplicationWhenEnded();
-#if ZAVI_SMALLEST_VALUE_CURVES
-    constexpr auto curves = zavi::ExtremeVariant::Smallest;
-#else
-    constexpr auto curves = zavi::ExtremeVariant::Largest;
-#endif
-    const std::string name =
-        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
-    const zavi::DemoDescription description =
-        zavi::doubleExponentialDemo(zavi::extremeVariantOfName(name), curves);
-    zavi::DemoProgram program(context, description);
+    zavi::DemoProgram program(context, zavi::doubleExponentialDemoOfThisProgram(kCurves));
     program.show();
     return app.exec();
 }
