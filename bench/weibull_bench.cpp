@@ -1,18 +1,21 @@
 // The redraw of a probability paper as the chart window runs it after every button: the data set
 // rebuilt from the editor's records, prepared and ranked, the location parameter searched (on
 // the Weibull paper), the line fitted, the confidence band computed, and the chart recorded;
-// for the Weibull paper and for the normal, lognormal and extreme-value papers.
+// for the Weibull paper, the normal, lognormal and extreme-value papers and the pair-data paper.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
 
 #include "common/core/draw_macro.h"
+#include "common/core/number_text.h"
 #include "common/core/recorded_surface.h"
 #include "plotting/core/extreme_value_paper.h"
 #include "plotting/core/normal_paper.h"
+#include "plotting/core/pair_plot.h"
 #include "plotting/core/paper_chart.h"
 #include "plotting/core/weibull_paper.h"
 
@@ -39,9 +42,8 @@ std::vector<ReliabilityRecord> lifeTestRecords(int n, bool censored) {
 }
 
 // choice: 2 for the second paper of the program (the extreme-value paper of minima).
-void redrawPaper(benchmark::State& state, int n, bool censored,
-                 const PaperDescription& program = weibullPaper(), int choice = 1) {
-    const std::vector<ReliabilityRecord> records = lifeTestRecords(n, censored);
+void redrawRecords(benchmark::State& state, const std::vector<ReliabilityRecord>& records,
+                   bool censored, const PaperDescription& program, int choice = 1) {
     FixedPitchMetrics metrics;
     RecordedSurface surface(640, 480, metrics);
     setChartScale(surface);
@@ -72,6 +74,24 @@ void redrawPaper(benchmark::State& state, int n, bool censored,
     if (program.screen.gammaFrame) {
         state.counters["gamma"] = chart.current.values[2];
     }
+}
+
+void redrawPaper(benchmark::State& state, int n, bool censored,
+                 const PaperDescription& program = weibullPaper(), int choice = 1) {
+    redrawRecords(state, lifeTestRecords(n, censored), censored, program, choice);
+}
+
+// The pair-data paper with 7000 pairs: Weibull times (m = 1.5, eta = 1000, gamma = 20) sorted,
+// each with its median rank as the F the user typed.
+void BM_RedrawPairPaper7000(benchmark::State& state) {
+    std::vector<ReliabilityRecord> records = lifeTestRecords(7000, false);
+    std::sort(
+        records.begin(), records.end(),
+        [](const ReliabilityRecord& a, const ReliabilityRecord& b) { return a.time < b.time; });
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i].mark = shortestNumber(float((double(i) + 0.7) / (records.size() + 0.4)));
+    }
+    redrawRecords(state, records, false, pairPaper());
 }
 
 void BM_RedrawPaper7000Censored(benchmark::State& state) {
@@ -143,6 +163,7 @@ BENCHMARK(BM_RedrawNormalPaper7000Censored)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawLognormalPaper7000Censored)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawExtremeValuePaper7000Censored)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawExtremeValuePaperOfMinima7000Censored)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawPairPaper7000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WeibullAnalysis)
     ->ArgsProduct({{7000, 10'000, 100'000, 1'000'000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
