@@ -153,21 +153,28 @@ DatWriteResult formatDatFile(const DatHeader& header, std::span<const Reliabilit
     return result;
 }
 
-DataStatus writeDatFile(const std::filesystem::path& path, const DatHeader& header,
-                        std::span<const ReliabilityRecord> records) {
-    const DatWriteResult formatted = formatDatFile(header, records);
+DataStatus writeFormattedFile(const std::filesystem::path& path, const DatWriteResult& formatted) {
     if (formatted.status != DataStatus::Ok) {
         return formatted.status;
     }
     return writeFileAtomically(path, formatted.bytes);
 }
 
-std::string datSavePath(std::string_view fullPath) {
+DataStatus writeDatFile(const std::filesystem::path& path, const DatHeader& header,
+                        std::span<const ReliabilityRecord> records) {
+    return writeFormattedFile(path, formatDatFile(header, records));
+}
+
+std::string savePathWithExtension(std::string_view fullPath, std::string_view extension) {
     std::string path(fullPath);
     if (path.find('.') == std::string::npos) {
-        path += ".DAT";
+        path += extension;
     }
     return path;
+}
+
+std::string datSavePath(std::string_view fullPath) {
+    return savePathWithExtension(fullPath, ".DAT");
 }
 
 }  // namespace zavi

@@ -85,4 +85,9 @@ DataStatus writeDatFile(const std::filesystem::path& path, const DatHeader& head
 // folder name counts too).
 std::string datSavePath(std::string_view fullPath);
 
+// What the data files' writers share: the formatted file written as writeDatFile writes (its
+// status when formatting failed), and the save path with a given extension, as datSavePath.
+DataStatus writeFormattedFile(const std::filesystem::path& path, const DatWriteResult& formatted);
+std::string savePathWithExtension(std::string_view fullPath, std::string_view extension);
+
 }  // namespace zavi

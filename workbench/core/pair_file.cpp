@@ -135,19 +135,11 @@ DatWriteResult formatPairFile(std::string_view title, std::span<const DataPair> 
 
 DataStatus writePairFile(const std::filesystem::path& path, std::string_view title,
                          std::span<const DataPair> pairs) {
-    const DatWriteResult formatted = formatPairFile(title, pairs);
-    if (formatted.status != DataStatus::Ok) {
-        return formatted.status;
-    }
-    return writeFileAtomically(path, formatted.bytes);
+    return writeFormattedFile(path, formatPairFile(title, pairs));
 }
 
 std::string pairSavePath(std::string_view fullPath) {
-    std::string path(fullPath);
-    if (path.find('.') == std::string::npos) {
-        path += kPairFileExtension;
-    }
-    return path;
+    return savePathWithExtension(fullPath, kPairFileExtension);
 }
 
 std::vector<DataPair> pairsOfGrid(const EditorGrid& grid) {
