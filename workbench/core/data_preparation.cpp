@@ -91,11 +91,33 @@ void turnGroupAcrossPasses(std::span<ReliabilityRecord> r, int lo, int hi, int f
     }
 }
 
-}  // namespace
+// The totals and the count check in one pass over the records (a large data set comes from
+// memory, not from the cache, at every pass).
+struct CheckedTotals {
+    DataTotals totals;
+    bool countBelowOne = false;
+    bool countTooLarge = false;  // for data.countWidth
 
-DataTotals computeTotals(ReliabilityDataSet& data) {
-    DataTotals t;
+    DataStatus status() const {
+        if (countBelowOne) {
+            return DataStatus::InvalidCount;
+        }
+        if (countTooLarge) {
+            return DataStatus::CountTooLarge;
+        }
+        return totals.totalCount > std::numeric_limits<std::int32_t>::max()
+                   ? DataStatus::InvalidCount
+                   : DataStatus::Ok;
+    }
+};
+
+CheckedTotals checkAndTotal(const ReliabilityDataSet& data) {
+    const std::int32_t limit = maxCount(data.countWidth);
+    CheckedTotals checked;
+    DataTotals& t = checked.totals;
     for (const ReliabilityRecord& record : data.records()) {
+        checked.countBelowOne = checked.countBelowOne || record.count < 1;
+        checked.countTooLarge = checked.countTooLarge || record.count > limit;
         t.totalCount += record.count;
         if (isCensored(record, data.censorMark)) {
             t.expandedSize += 1;
@@ -104,8 +126,14 @@ DataTotals computeTotals(ReliabilityDataSet& data) {
             t.expandedSize += record.count;
         }
     }
-    data.totals = t;
-    return t;
+    return checked;
+}
+
+}  // namespace
+
+DataTotals computeTotals(ReliabilityDataSet& data) {
+    data.totals = checkAndTotal(data).totals;
+    return data.totals;
 }
 
 RankingMethod chooseRankingMethod(const ReliabilityDataSet& data) {
@@ -175,10 +203,12 @@ void sortByTime(ReliabilityDataSet& data, int n) {
     sorted.reserve(static_cast<std::size_t>(data.size()));
     // The records are read in an order of their own: asking for them some way ahead keeps large
     // data sets from waiting on memory at every record.
-    constexpr std::size_t kAhead = 16;
+    constexpr std::size_t kAhead = 32;
     for (std::size_t k = 0; k < keys.size(); ++k) {
         if (k + kAhead < keys.size()) {
-            __builtin_prefetch(&records[keyAt(k + kAhead)]);
+            const ReliabilityRecord* ahead = &records[keyAt(k + kAhead)];
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead + 1) - 1);
         }
         sorted.push_back(std::move(records[keyAt(k)]));
     }
@@ -292,34 +322,32 @@ void orderTies(ReliabilityDataSet& data, SortDirection tieOrder) {
 }
 
 DataStatus expandCountedFailures(ReliabilityDataSet& data) {
-    for (const ReliabilityRecord& record : data.records()) {
-        if (record.count < 1) {
-            return DataStatus::InvalidCount;
-        }
+    const CheckedTotals checked = checkAndTotal(data);
+    if (checked.countBelowOne) {
+        return DataStatus::InvalidCount;
     }
-    const int n = data.size();
-    const DataTotals totals = computeTotals(data);
-    if (totals.expandedSize == n) {
+    data.totals = checked.totals;
+    const std::int64_t size = checked.totals.expandedSize;
+    if (size == data.size()) {
         return DataStatus::Ok;
     }
-    if (totals.expandedSize > data.capacity()) {
+    if (size > data.capacity()) {
         return DataStatus::CapacityExceeded;
     }
-    const int size = static_cast<int>(totals.expandedSize);
-    data.resize(size);
-    const auto r = data.records();
-    // From the back: every count is at least 1, so no target lies below its source.
-    int target = size;
-    for (int source = n; source >= 1; --source) {
-        ReliabilityRecord record = std::move(at(r, source));
+    // Written out in order into new memory: each record once, where making room in place would
+    // write every added record twice.
+    std::vector<ReliabilityRecord> expanded;
+    expanded.reserve(static_cast<std::size_t>(size));
+    for (ReliabilityRecord& record : data.records()) {
         if (isCensored(record, data.censorMark)) {
-            at(r, target--) = std::move(record);
+            expanded.push_back(std::move(record));
             continue;
         }
         for (std::int32_t copy = 0; copy < record.count; ++copy) {
-            at(r, target--) = ReliabilityRecord{record.time, 1, record.mark};
+            expanded.push_back(ReliabilityRecord{record.time, 1, record.mark});
         }
     }
+    data.assign(std::move(expanded));
     return DataStatus::Ok;
 }
 
@@ -334,32 +362,17 @@ void swapRecords(ReliabilityDataSet& data, int i, int j, SwapFields fields) {
 }
 
 DataStatus checkCounts(const ReliabilityDataSet& data) {
-    const std::int32_t limit = maxCount(data.countWidth);
-    std::int64_t sum = 0;
-    bool tooLarge = false;
-    for (const ReliabilityRecord& record : data.records()) {
-        if (record.count < 1) {
-            return DataStatus::InvalidCount;
-        }
-        tooLarge = tooLarge || record.count > limit;
-        sum += record.count;
-    }
-    if (tooLarge) {
-        return DataStatus::CountTooLarge;
-    }
-    if (sum > std::numeric_limits<std::int32_t>::max()) {
-        return DataStatus::InvalidCount;
-    }
-    return DataStatus::Ok;
+    return checkAndTotal(data).status();
 }
 
 PreparedData prepareForRanking(ReliabilityDataSet& data, std::optional<SortDirection> tieOrder) {
     PreparedData result;
-    result.status = checkCounts(data);
+    const CheckedTotals checked = checkAndTotal(data);
+    result.status = checked.status();
     if (result.status != DataStatus::Ok) {
         return result;
     }
-    computeTotals(data);
+    data.totals = checked.totals;
     sortByTime(data, data.size());
     const bool counted =
         data.dataForm == DataForm::CensoredWithCounts || data.dataForm == DataForm::Interval;
