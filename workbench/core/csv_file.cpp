@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/core/number_text.h"
+#include "common/core/process_memory.h"
 #include "workbench/core/dat_file.h"
 #include "workbench/core/data_text.h"
 #include "workbench/core/file_io.h"
@@ -213,6 +214,7 @@ CsvReadResult parseCsvFile(std::string_view bytes, std::size_t maxBytes) {
     }
     CsvReadResult result;
     result.records.reserve(last - first);
+    adviseLargePages(result.records);
     for (std::size_t i = first; i < last; ++i) {
         if (!appendRecordOfLine(lines[i], separator, result.records)) {
             return failure(DataStatus::BadRecord, static_cast<int>(i) + 1);

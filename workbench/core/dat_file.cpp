@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/core/number_text.h"
+#include "common/core/process_memory.h"
 #include "common/core/text_codec.h"
 #include "workbench/core/data_text.h"
 #include "workbench/core/file_io.h"
@@ -58,6 +59,7 @@ DatReadResult parseDatFile(std::string_view bytes, std::size_t maxBytes) {
     result.file.header.dataForm = *form;
     const auto n = static_cast<std::size_t>(*declared);
     result.file.records.reserve(std::min(n, lines.size()));
+    adviseLargePages(result.file.records);
     const DataLineStatus read =
         readRecordLines(lines, n, 3, [&](const std::vector<DataField>& fields) {
             const std::optional<double> time = readStrictNumber(fields[0].text);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/core/process_memory.h"
 #include "workbench/core/time_sort.h"
 
 namespace zavi {
@@ -201,6 +202,7 @@ void sortByTime(ReliabilityDataSet& data, int n) {
     }
     std::vector<ReliabilityRecord> sorted;
     sorted.reserve(static_cast<std::size_t>(data.size()));
+    adviseLargePages(sorted);
     // The records are read in an order of their own: asking for them some way ahead keeps large
     // data sets from waiting on memory at every record.
     constexpr std::size_t kAhead = 32;
@@ -338,6 +340,7 @@ DataStatus expandCountedFailures(ReliabilityDataSet& data) {
     // write every added record twice.
     std::vector<ReliabilityRecord> expanded;
     expanded.reserve(static_cast<std::size_t>(size));
+    adviseLargePages(expanded);
     for (ReliabilityRecord& record : data.records()) {
         if (isCensored(record, data.censorMark)) {
             expanded.push_back(std::move(record));
