@@ -12,13 +12,18 @@ namespace zavi {
 
 namespace {
 
-void rankByMedianRanks(const ReliabilityDataSet& data, int exactRankLimit, RankedData& out) {
+// The ranking passes read every record's time once: a time that is not finite ends them with
+// false.
+bool rankByMedianRanks(const ReliabilityDataSet& data, int exactRankLimit, RankedData& out) {
     const int N = data.size();
     const std::int64_t n = out.totals.totalCount;
     out.points.reserve(static_cast<std::size_t>(N));
     std::int64_t c = 0;
     for (int k = 1; k <= N; ++k) {
         const ReliabilityRecord& record = data.record(k);
+        if (!std::isfinite(record.time)) {
+            return false;
+        }
         c += record.count;
         PlotPoint p;
         p.time = record.time;
@@ -35,6 +40,7 @@ void rankByMedianRanks(const ReliabilityDataSet& data, int exactRankLimit, Ranke
         }
         out.points.push_back(p);
     }
+    return true;
 }
 
 // Sum over j = 1..count of 1 / (atRisk + j): the hazard of count items failing one after
@@ -60,7 +66,7 @@ double hazardIncrement(std::int64_t atRisk, std::int64_t count) {
     return sum;
 }
 
-void rankByCumulativeHazard(const ReliabilityDataSet& data, RankedData& out) {
+bool rankByCumulativeHazard(const ReliabilityDataSet& data, RankedData& out) {
     const std::int64_t n = out.totals.totalCount;
     double H = 0.0;
     std::int64_t c = 0;
@@ -68,6 +74,9 @@ void rankByCumulativeHazard(const ReliabilityDataSet& data, RankedData& out) {
     cumulativeHazards.reserve(data.records().size());
     out.points.reserve(data.records().size());
     for (const ReliabilityRecord& record : data.records()) {
+        if (!std::isfinite(record.time)) {
+            return false;
+        }
         c += record.count;
         if (isCensored(record, data.censorMark)) {
             continue;
@@ -88,6 +97,7 @@ void rankByCumulativeHazard(const ReliabilityDataSet& data, RankedData& out) {
     for (std::size_t k = 0; k < F.size(); ++k) {
         out.points[k].F = F[k];
     }
+    return true;
 }
 
 }  // namespace
@@ -106,19 +116,16 @@ RankedData prepareAndRank(ReliabilityDataSet& data, int exactRankLimit,
             out.error = AnalysisError::InvalidData;
             return out;
     }
-    for (const ReliabilityRecord& record : data.records()) {
-        if (!std::isfinite(record.time)) {
-            out.error = AnalysisError::InvalidData;
-            return out;
-        }
-    }
     out.method = prepared.rankingMethod;
     out.totals = data.totals;
     out.recordCount = data.size();
-    if (out.method == RankingMethod::CumulativeHazard) {
-        rankByCumulativeHazard(data, out);
-    } else {
-        rankByMedianRanks(data, exactRankLimit, out);
+    const bool finite = out.method == RankingMethod::CumulativeHazard
+                            ? rankByCumulativeHazard(data, out)
+                            : rankByMedianRanks(data, exactRankLimit, out);
+    if (!finite) {
+        RankedData invalid;
+        invalid.error = AnalysisError::InvalidData;
+        return invalid;
     }
     if (out.points.size() < 2) {
         out.error = AnalysisError::InsufficientData;

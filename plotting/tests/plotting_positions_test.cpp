@@ -149,6 +149,11 @@ TEST(PrepareAndRank, Errors) {
          DataForm::Complete,
          999,
          AnalysisError::InvalidData},
+        {"a censored time that is not finite, ranked by hazards",
+         {{10, 1, "x"}, {NAN, 1, "o"}, {30, 1, "x"}, {40, 1, "x"}},
+         DataForm::Censored,
+         999,
+         AnalysisError::InvalidData},
     };
     for (const Row& row : rows) {
         ReliabilityDataSet data = dataOf(row.records, row.form, row.capacity);
