@@ -159,118 +159,173 @@ void normalizeForForm(ReliabilityDataSet& data) {
     }
 }
 
+namespace {
+
+// The permutation of sortByTime over the records: the sort moves small keys, not whole records
+// (the same permutation, as the method only compares times).
+class TimeOrder {
+  public:
+    TimeOrder(std::span<const ReliabilityRecord> records, SortDirection direction)
+        : keys_(records.size()), descending_(direction == SortDirection::Descending) {
+        for (std::size_t k = 0; k < keys_.size(); ++k) {
+            keys_[k] = {records[k].time, static_cast<std::uint32_t>(k)};
+        }
+        sortRecordsByTime(std::span<TimeKey>(keys_));
+    }
+
+    std::size_t size() const { return keys_.size(); }
+    // Where the record that goes to position k comes from.
+    std::size_t from(std::size_t k) const {
+        return keys_[descending_ ? keys_.size() - 1 - k : k].index;
+    }
+
+    // Calls visit(record) for the records in sorted order. They are read in an order of their
+    // own: asking for them some way ahead (both cache lines a record may span) keeps large data
+    // sets from waiting on memory at every record.
+    template <typename Visit>
+    void visitInOrder(std::span<ReliabilityRecord> records, Visit visit) const {
+        constexpr std::size_t kAhead = 32;
+        for (std::size_t k = 0; k < size(); ++k) {
+            if (k + kAhead < size()) {
+                const ReliabilityRecord* ahead = &records[from(k + kAhead)];
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead + 1) - 1);
+            }
+            visit(records[from(k)]);
+        }
+    }
+
+  private:
+    std::vector<TimeKey> keys_;
+    bool descending_;
+};
+
+// Moves the records along the permutation's cycles: no second copy of them is touched.
+void permuteInPlace(std::span<ReliabilityRecord> records, const TimeOrder& order) {
+    std::vector<std::uint32_t> from(order.size());  // position k takes the record at from[k]
+    for (std::size_t k = 0; k < from.size(); ++k) {
+        from[k] = static_cast<std::uint32_t>(order.from(k));
+    }
+    constexpr std::uint32_t kPlaced = ~std::uint32_t{0};
+    for (std::size_t start = 0; start < from.size(); ++start) {
+        if (from[start] == kPlaced || from[start] == start) {
+            continue;
+        }
+        ReliabilityRecord first = std::move(records[start]);
+        std::size_t to = start;
+        while (from[to] != start) {
+            const std::size_t next = from[to];
+            records[to] = std::move(records[next]);
+            from[to] = kPlaced;
+            to = next;
+        }
+        records[to] = std::move(first);
+        from[to] = kPlaced;
+    }
+}
+
+// The merge of mergeDuplicates, record by record in sorted order: each record either joins the
+// first kept record of its run with the same mark (which the anchor-by-anchor scan makes the one
+// that absorbs it) or is kept, in order. A run with many distinct marks looks them up instead of
+// scanning its kept records.
+class DuplicateMerger {
+  public:
+    explicit DuplicateMerger(std::size_t records) { kept_.reserve(records); }
+
+    // Takes the record's count, or the record itself (moved) when it is kept.
+    void add(ReliabilityRecord& record) {
+        if (kept_.empty() || !(record.time == runTime_)) {
+            runTime_ = record.time;
+            runStart_ = kept_.size();
+            keptByMark_.clear();
+        }
+        const std::size_t kept = kept_.size();
+        std::size_t target = kept;
+        if (kept - runStart_ < kScannedMarks) {
+            target = runStart_;
+            while (target < kept && kept_[target].mark != record.mark) {
+                ++target;
+            }
+        } else {
+            if (keptByMark_.empty()) {
+                for (std::size_t k = runStart_; k < kept; ++k) {
+                    keptByMark_.emplace(kept_[k].mark, k);
+                }
+            }
+            if (const auto found = keptByMark_.find(record.mark); found != keptByMark_.end()) {
+                target = found->second;
+            }
+        }
+        if (target < kept) {
+            // checkCounts keeps the sum within 32 bits; the limit only guards against its omission.
+            const std::int64_t sum = static_cast<std::int64_t>(kept_[target].count) + record.count;
+            kept_[target].count = static_cast<std::int32_t>(
+                std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                         std::numeric_limits<std::int32_t>::max()));
+            return;
+        }
+        kept_.push_back(std::move(record));
+        if (!keptByMark_.empty()) {
+            keptByMark_.emplace(kept_.back().mark, kept);
+        }
+    }
+
+    std::vector<ReliabilityRecord> take() { return std::move(kept_); }
+
+  private:
+    static constexpr std::size_t kScannedMarks = 16;
+    std::vector<ReliabilityRecord> kept_;
+    float runTime_ = 0.0F;
+    std::size_t runStart_ = 0;                                 // first kept record of the run
+    std::unordered_map<std::string, std::size_t> keptByMark_;  // of a long run only
+};
+
+// sortByTime over all records, then mergeDuplicates, in one pass over the records in sorted
+// order: only the kept records are written.
+void sortAndMergeDuplicates(ReliabilityDataSet& data) {
+    const auto records = data.records();
+    if (records.size() < 2) {
+        return;
+    }
+    const TimeOrder order(records, data.sortDirection);
+    DuplicateMerger merger(records.size());
+    order.visitInOrder(records, [&](ReliabilityRecord& record) { merger.add(record); });
+    data.assign(merger.take());
+}
+
+}  // namespace
+
 void sortByTime(ReliabilityDataSet& data, int n) {
     n = std::min(n, data.size());
     if (n < 2) {
         return;
     }
     const auto records = data.records().first(static_cast<std::size_t>(n));
-    // The sort moves small keys, not whole records: the same permutation, as the method only
-    // compares times. The records then move once.
-    std::vector<TimeKey> keys(static_cast<std::size_t>(n));
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        keys[k] = {records[k].time, static_cast<std::uint32_t>(k)};
-    }
-    sortRecordsByTime(std::span<TimeKey>(keys));
-    const bool descending = data.sortDirection == SortDirection::Descending;
-    auto keyAt = [&](std::size_t k) { return keys[descending ? keys.size() - 1 - k : k].index; };
-    // Records that fit in the cache move in place along the permutation's cycles (no second
-    // copy of them is touched); beyond that they are gathered into new memory, in order.
+    const TimeOrder order(records, data.sortDirection);
+    // Records that fit in the cache move in place; beyond that they are gathered into new
+    // memory, in order.
     constexpr std::size_t kInPlaceRecords = 1 << 15;
-    if (keys.size() <= kInPlaceRecords) {
-        std::vector<std::uint32_t> from(keys.size());  // position k takes the record at from[k]
-        for (std::size_t k = 0; k < keys.size(); ++k) {
-            from[k] = keyAt(k);
-        }
-        constexpr std::uint32_t kPlaced = ~std::uint32_t{0};
-        for (std::size_t start = 0; start < from.size(); ++start) {
-            if (from[start] == kPlaced || from[start] == start) {
-                continue;
-            }
-            ReliabilityRecord first = std::move(records[start]);
-            std::size_t to = start;
-            while (from[to] != start) {
-                const std::size_t next = from[to];
-                records[to] = std::move(records[next]);
-                from[to] = kPlaced;
-                to = next;
-            }
-            records[to] = std::move(first);
-            from[to] = kPlaced;
-        }
+    if (order.size() <= kInPlaceRecords) {
+        permuteInPlace(records, order);
         return;
     }
     std::vector<ReliabilityRecord> sorted;
     sorted.reserve(static_cast<std::size_t>(data.size()));
     adviseLargePages(sorted);
-    // The records are read in an order of their own: asking for them some way ahead keeps large
-    // data sets from waiting on memory at every record.
-    constexpr std::size_t kAhead = 32;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (k + kAhead < keys.size()) {
-            const ReliabilityRecord* ahead = &records[keyAt(k + kAhead)];
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead + 1) - 1);
-        }
-        sorted.push_back(std::move(records[keyAt(k)]));
-    }
-    for (ReliabilityRecord& beyond : data.records().subspan(keys.size())) {
+    order.visitInOrder(records,
+                       [&](ReliabilityRecord& record) { sorted.push_back(std::move(record)); });
+    for (ReliabilityRecord& beyond : data.records().subspan(order.size())) {
         sorted.push_back(std::move(beyond));
     }
     data.assign(std::move(sorted));
 }
 
 void mergeDuplicates(ReliabilityDataSet& data) {
-    // Each record either joins the first record of its run with the same mark (which the
-    // anchor-by-anchor scan makes the one that absorbs it) or is kept, in order. A run with many
-    // distinct marks looks them up instead of scanning its kept records.
-    constexpr std::size_t kScannedMarks = 16;
-    const auto records = data.records();
-    const std::size_t n = records.size();
-    std::size_t kept = 0;
-    std::size_t keptRunStart = 0;  // first kept record of the current run
-    std::unordered_map<std::string, std::size_t> keptByMark;  // of a long run only
-    float runTime = 0.0F;
-    for (std::size_t read = 0; read < n; ++read) {
-        if (read == 0 || !(records[read].time == runTime)) {
-            runTime = records[read].time;
-            keptRunStart = kept;
-            keptByMark.clear();
-        }
-        std::size_t target = kept;
-        if (kept - keptRunStart < kScannedMarks) {
-            target = keptRunStart;
-            while (target < kept && records[target].mark != records[read].mark) {
-                ++target;
-            }
-        } else {
-            if (keptByMark.empty()) {
-                for (std::size_t k = keptRunStart; k < kept; ++k) {
-                    keptByMark.emplace(records[k].mark, k);
-                }
-            }
-            if (const auto found = keptByMark.find(records[read].mark); found != keptByMark.end()) {
-                target = found->second;
-            }
-        }
-        if (target < kept) {
-            // checkCounts keeps the sum within 32 bits; the limit only guards against its omission.
-            const std::int64_t sum =
-                static_cast<std::int64_t>(records[target].count) + records[read].count;
-            records[target].count = static_cast<std::int32_t>(
-                std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                         std::numeric_limits<std::int32_t>::max()));
-        } else {
-            if (kept != read) {
-                records[kept] = std::move(records[read]);
-            }
-            if (!keptByMark.empty()) {
-                keptByMark.emplace(records[kept].mark, kept);
-            }
-            ++kept;
-        }
+    DuplicateMerger merger(data.records().size());
+    for (ReliabilityRecord& record : data.records()) {
+        merger.add(record);
     }
-    data.resize(static_cast<int>(kept));
+    data.assign(merger.take());
 }
 
 void orderTies(ReliabilityDataSet& data) {
@@ -376,12 +431,13 @@ PreparedData prepareForRanking(ReliabilityDataSet& data, std::optional<SortDirec
         return result;
     }
     data.totals = checked.totals;
-    sortByTime(data, data.size());
     const bool counted =
         data.dataForm == DataForm::CensoredWithCounts || data.dataForm == DataForm::Interval;
     if (counted) {
-        mergeDuplicates(data);
+        sortAndMergeDuplicates(data);
         orderTies(data, tieOrder.value_or(data.sortDirection));
+    } else {
+        sortByTime(data, data.size());
     }
     result.rankingMethod = chooseRankingMethod(data);
     if (data.dataForm == DataForm::CensoredWithCounts) {

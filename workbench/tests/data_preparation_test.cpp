@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <random>
 #include <string>
@@ -736,6 +737,62 @@ TEST(PrepareForRanking, RunsTheStepsInOrderForEachForm) {
         EXPECT_EQ(prepared.status, DataStatus::Ok);
         EXPECT_EQ(prepared.rankingMethod, c.method) << static_cast<int>(c.form);
         EXPECT_EQ(recordsOf(data), c.expected) << static_cast<int>(c.form);
+    }
+}
+
+TEST(PrepareForRanking, CountedFormsGiveTheResultOfTheStepsOneAfterAnother) {
+    // The counted forms sort and merge in one pass: the same records as sortByTime, then
+    // mergeDuplicates, orderTies and the expansion, for random data sorted in place and gathered
+    // (beyond 32768 records), runs with few and with many distinct marks (short and long
+    // marks), both directions, and times that do not compare (NaN).
+    std::mt19937 random(31);
+    for (int trial = 0; trial < 40; ++trial) {
+        const int n = std::array{2, 15, 16, 300, 5000, 40000}[static_cast<std::size_t>(trial % 6)];
+        const int distinctTimes = std::uniform_int_distribution<int>(1, n / 2 + 1)(random);
+        const int distinctMarks = trial % 3 == 0 ? 40 : 3;
+        std::uniform_int_distribution<int> time(0, distinctTimes);
+        std::uniform_int_distribution<int> mark(0, distinctMarks - 1);
+        std::uniform_int_distribution<int> count(1, 3);
+        Records records;
+        for (int i = 0; i < n; ++i) {
+            const int m = mark(random);
+            const std::string text = m == 0   ? "o"
+                                     : m == 1 ? "x"
+                                              : "mark number " + std::to_string(m) + " of many";
+            const float t = trial % 5 == 4 && i % 97 == 0 ? NAN : float(time(random)) * 0.5F;
+            records.push_back({t, count(random), text});
+        }
+        for (const DataForm form : {DataForm::CensoredWithCounts, DataForm::Interval}) {
+            for (const SortDirection direction :
+                 {SortDirection::Ascending, SortDirection::Descending}) {
+                ReliabilityDataSet prepared = makeData(records, form, 200000);
+                prepared.sortDirection = direction;
+                ReliabilityDataSet stepped = prepared;
+                const PreparedData result = prepareForRanking(prepared);
+                ASSERT_EQ(result.status, DataStatus::Ok) << trial;
+
+                computeTotals(stepped);
+                sortByTime(stepped, stepped.size());
+                mergeDuplicates(stepped);
+                orderTies(stepped);
+                EXPECT_EQ(result.rankingMethod, chooseRankingMethod(stepped)) << trial;
+                if (form == DataForm::CensoredWithCounts) {
+                    ASSERT_EQ(expandCountedFailures(stepped), DataStatus::Ok) << trial;
+                }
+                const Records expected = recordsOf(stepped);
+                const Records actual = recordsOf(prepared);
+                ASSERT_EQ(actual.size(), expected.size()) << trial;
+                for (std::size_t k = 0; k < actual.size(); ++k) {
+                    // NaN times compare unequal to themselves: compared by their bits.
+                    ASSERT_EQ(std::bit_cast<std::uint32_t>(actual[k].time),
+                              std::bit_cast<std::uint32_t>(expected[k].time))
+                        << trial << " record " << k;
+                    ASSERT_EQ(actual[k].count, expected[k].count) << trial << " record " << k;
+                    ASSERT_EQ(actual[k].mark, expected[k].mark) << trial << " record " << k;
+                }
+                EXPECT_EQ(prepared.totals, stepped.totals) << trial;
+            }
+        }
     }
 }
 
