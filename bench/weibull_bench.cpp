@@ -12,6 +12,7 @@
 
 #include "common/core/draw_macro.h"
 #include "common/core/number_text.h"
+#include "common/core/process_memory.h"
 #include "common/core/recorded_surface.h"
 #include "plotting/core/extreme_value_paper.h"
 #include "plotting/core/normal_paper.h"
@@ -113,6 +114,16 @@ void BM_RedrawExtremeValuePaperOfMinima7000Censored(benchmark::State& state) {
     redrawPaper(state, 7000, true, extremeValuePaper(), 2);
 }
 
+// A copy of the records in memory taken as the command line's file readers take it (asking for
+// large pages before it is written).
+std::vector<ReliabilityRecord> asRead(const std::vector<ReliabilityRecord>& records) {
+    std::vector<ReliabilityRecord> copy;
+    copy.reserve(records.size());
+    adviseLargePages(copy);
+    copy.insert(copy.end(), records.begin(), records.end());
+    return copy;
+}
+
 // The analysis alone, as `zavi weibull` runs it: preparation, ranking, the location search (or
 // the fit at gamma = 0) and the band. Arguments: records (7000, the windows' largest data, and
 // the command line's larger ones), location searched (1) or fixed (0).
@@ -127,7 +138,7 @@ void BM_WeibullAnalysis(benchmark::State& state) {
     applyToDataSet(settings, data);
     for (auto _ : state) {
         state.PauseTiming();  // the copy of the records is not the analysis's
-        data.assign(records);
+        data.assign(asRead(records));
         state.ResumeTiming();
         const PaperAnalysis analysis = analyzeWeibull(data, settings, {});
         if (analysis.error != AnalysisError::None) {
