@@ -1,8 +1,11 @@
 #include "plotting/core/weibull_analysis.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "common/core/distributions.h"
@@ -87,6 +90,18 @@ std::optional<float> searchLocation(double lower, double upper,
     double step = (upper - lower) / 10.0 * 0.999999;
     double best = 0.0;
     std::optional<float> bestGamma;
+    // A narrowed pass starts at the last gamma before the drop and ends at the drop's gamma,
+    // both evaluated already: a gamma met again is looked up, not evaluated again.
+    std::vector<std::pair<float, std::optional<double>>> evaluated;
+    auto rSquaredOf = [&](float gamma) {
+        for (const auto& [g, r2] : evaluated) {
+            if (std::bit_cast<std::uint32_t>(g) == std::bit_cast<std::uint32_t>(gamma)) {
+                return r2;
+            }
+        }
+        evaluated.emplace_back(gamma, rSquaredAt(gamma));
+        return evaluated.back().second;
+    };
     for (int pass = 1; pass <= 4; ++pass) {
         bool dropped = false;
         // The grid lower + i step, i = 0..10: computed afresh for every point (a running sum
@@ -101,7 +116,7 @@ std::optional<float> searchLocation(double lower, double upper,
                 g = upper;
             }
             const float gamma = float(g);
-            const std::optional<double> r2 = rSquaredAt(gamma);
+            const std::optional<double> r2 = rSquaredOf(gamma);
             if (r2 && *r2 >= best) {
                 best = *r2;
                 bestGamma = gamma;

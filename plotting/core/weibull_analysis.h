@@ -53,7 +53,8 @@ WeibullFit fitLine(std::span<const PlotPoint> points, float gamma, Weighting wei
 // with a tenth of the step. A pass that runs past upper without a drop ends the search, and so
 // does the fourth pass. The grid and r^2 are double; the gamma evaluated and returned is single
 // precision, as the stored gamma. rSquaredAt returns nullopt where no line exists (counted as a
-// drop). nullopt when no gamma was evaluated at all (upper below lower).
+// drop). nullopt when no gamma was evaluated at all (upper below lower). A gamma is evaluated
+// once: rSquaredAt must give the same result for the same gamma.
 std::optional<float> searchLocation(double lower, double upper,
                                     const std::function<std::optional<double>(float)>& rSquaredAt);
 

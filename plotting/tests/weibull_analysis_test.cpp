@@ -150,6 +150,10 @@ TEST(SearchLocation, RefinesAroundTheFirstDrop) {
     ASSERT_TRUE(best.has_value());
     EXPECT_NEAR(*best, 3.3F, 0.002F);
     EXPECT_LT(visited.size(), 60u);
+    // A narrowed pass starts and ends at gammas the pass before evaluated: each is fitted once.
+    std::vector<float> distinct = visited;
+    std::sort(distinct.begin(), distinct.end());
+    EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end());
 }
 
 TEST(SearchLocation, TheLastGridPointIsEvaluated) {
