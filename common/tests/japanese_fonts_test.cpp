@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QStringList>
 
 #include "common/ui/font_warm_up.h"
@@ -29,6 +30,23 @@ TEST(JapaneseFontsTest, WindowsFacesNameTheInstalledFamilies) {
     // The family the font database resolves is the one named, not a fallback.
     EXPECT_EQ(QFontInfo(windowsFont(QString::fromUtf8("ＭＳ Ｐ明朝"), 14.25)).family(),
               QStringLiteral("IPAPMincho"));
+}
+
+TEST(JapaneseFontsTest, TextIsDrawnWithoutHintingAndKeepsItsDesignAdvances) {
+    // The hinter is left out (it costs a tenth of the start-up); the text measures as it would
+    // with the light hinting of the system's default, so no layout moves.
+    const QString text = QString::fromUtf8("◎データ形式　打切り（件数付き）Weibull 0.1% -- 99.9%");
+    for (const char* face : {"ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝"}) {
+        for (const double points : {9.0, 10.5, 14.25}) {
+            const QFont font = windowsFont(QString::fromUtf8(face), points);
+            EXPECT_EQ(font.hintingPreference(), QFont::PreferNoHinting) << face;
+            QFont lightlyHinted = font;
+            lightlyHinted.setHintingPreference(QFont::PreferVerticalHinting);
+            EXPECT_EQ(QFontMetricsF(font).horizontalAdvance(text),
+                      QFontMetricsF(lightlyHinted).horizontalAdvance(text))
+                << face << " " << points;
+        }
+    }
 }
 
 TEST(JapaneseFontsTest, FontWarmUpMayBeStartedAndAwaitedInAnyOrder) {

@@ -41,6 +41,11 @@ QFont windowsFont(const QString& face, double points, bool bold, bool italic) {
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     font.setItalic(italic);
+    // Outlines as designed, antialiased, without FreeType's automatic hinter: for a Japanese face
+    // it analyses every glyph it loads (for the advances and again to draw), and the first
+    // screen's few hundred glyphs cost a tenth of a program's start-up. The advances are the
+    // design advances either way, so nothing moves; stems are a shade softer.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
