@@ -224,22 +224,54 @@ void permuteInPlace(std::span<ReliabilityRecord> records, const TimeOrder& order
     }
 }
 
+// Where the merge keeps its records: over the records it reads (a kept record goes to a place
+// already read), or appended to new memory.
+class KeptInPlace {
+  public:
+    explicit KeptInPlace(std::span<ReliabilityRecord> records) : records_(records) {}
+    std::size_t size() const { return size_; }
+    ReliabilityRecord& operator[](std::size_t k) { return records_[k]; }
+    void keep(ReliabilityRecord& record) {
+        if (&records_[size_] != &record) {
+            records_[size_] = std::move(record);
+        }
+        ++size_;
+    }
+
+  private:
+    std::span<ReliabilityRecord> records_;
+    std::size_t size_ = 0;
+};
+
+class KeptAppended {
+  public:
+    explicit KeptAppended(std::size_t capacity) { records_.reserve(capacity); }
+    std::size_t size() const { return records_.size(); }
+    ReliabilityRecord& operator[](std::size_t k) { return records_[k]; }
+    void keep(ReliabilityRecord& record) { records_.push_back(std::move(record)); }
+    std::vector<ReliabilityRecord> take() { return std::move(records_); }
+
+  private:
+    std::vector<ReliabilityRecord> records_;
+};
+
 // The merge of mergeDuplicates, record by record in sorted order: each record either joins the
 // first kept record of its run with the same mark (which the anchor-by-anchor scan makes the one
 // that absorbs it) or is kept, in order. A run with many distinct marks looks them up instead of
 // scanning its kept records.
+template <typename Kept>
 class DuplicateMerger {
   public:
-    explicit DuplicateMerger(std::size_t records) { kept_.reserve(records); }
+    explicit DuplicateMerger(Kept kept) : kept_(std::move(kept)) {}
 
     // Takes the record's count, or the record itself (moved) when it is kept.
     void add(ReliabilityRecord& record) {
-        if (kept_.empty() || !(record.time == runTime_)) {
+        const std::size_t kept = kept_.size();
+        if (kept == 0 || !(record.time == runTime_)) {
             runTime_ = record.time;
-            runStart_ = kept_.size();
+            runStart_ = kept;
             keptByMark_.clear();
         }
-        const std::size_t kept = kept_.size();
         std::size_t target = kept;
         if (kept - runStart_ < kScannedMarks) {
             target = runStart_;
@@ -264,33 +296,39 @@ class DuplicateMerger {
                                          std::numeric_limits<std::int32_t>::max()));
             return;
         }
-        kept_.push_back(std::move(record));
+        kept_.keep(record);
         if (!keptByMark_.empty()) {
-            keptByMark_.emplace(kept_.back().mark, kept);
+            keptByMark_.emplace(kept_[kept].mark, kept);
         }
     }
 
-    std::vector<ReliabilityRecord> take() { return std::move(kept_); }
+    Kept& kept() { return kept_; }
 
   private:
     static constexpr std::size_t kScannedMarks = 16;
-    std::vector<ReliabilityRecord> kept_;
+    Kept kept_;
     float runTime_ = 0.0F;
     std::size_t runStart_ = 0;                                 // first kept record of the run
     std::unordered_map<std::string, std::size_t> keptByMark_;  // of a long run only
 };
 
-// sortByTime over all records, then mergeDuplicates, in one pass over the records in sorted
-// order: only the kept records are written.
+// Records that fit in the cache are sorted in place; beyond that they are read in sorted order
+// into new memory.
+constexpr std::size_t kInPlaceRecords = 1 << 15;
+
+// sortByTime over all records, then mergeDuplicates. Beyond the cache the merge reads the
+// records in sorted order itself: only the kept records are written.
 void sortAndMergeDuplicates(ReliabilityDataSet& data) {
     const auto records = data.records();
-    if (records.size() < 2) {
+    if (records.size() <= kInPlaceRecords) {
+        sortByTime(data, data.size());
+        mergeDuplicates(data);
         return;
     }
     const TimeOrder order(records, data.sortDirection);
-    DuplicateMerger merger(records.size());
+    DuplicateMerger merger(KeptAppended(records.size()));
     order.visitInOrder(records, [&](ReliabilityRecord& record) { merger.add(record); });
-    data.assign(merger.take());
+    data.assign(merger.kept().take());
 }
 
 }  // namespace
@@ -302,9 +340,6 @@ void sortByTime(ReliabilityDataSet& data, int n) {
     }
     const auto records = data.records().first(static_cast<std::size_t>(n));
     const TimeOrder order(records, data.sortDirection);
-    // Records that fit in the cache move in place; beyond that they are gathered into new
-    // memory, in order.
-    constexpr std::size_t kInPlaceRecords = 1 << 15;
     if (order.size() <= kInPlaceRecords) {
         permuteInPlace(records, order);
         return;
@@ -321,11 +356,11 @@ void sortByTime(ReliabilityDataSet& data, int n) {
 }
 
 void mergeDuplicates(ReliabilityDataSet& data) {
-    DuplicateMerger merger(data.records().size());
+    DuplicateMerger merger(KeptInPlace(data.records()));
     for (ReliabilityRecord& record : data.records()) {
         merger.add(record);
     }
-    data.assign(merger.take());
+    data.resize(static_cast<int>(merger.kept().size()));
 }
 
 void orderTies(ReliabilityDataSet& data) {
