@@ -426,19 +426,36 @@ DataStatus expandCountedFailures(ReliabilityDataSet& data) {
     if (size > data.capacity()) {
         return DataStatus::CapacityExceeded;
     }
-    // Written out in order into new memory: each record once, where making room in place would
-    // write every added record twice.
+    const auto writeOut = [&](ReliabilityRecord& record, auto put) {
+        if (isCensored(record, data.censorMark)) {
+            put(std::move(record));
+            return;
+        }
+        for (std::int32_t copy = 0; copy < record.count; ++copy) {
+            put(ReliabilityRecord{record.time, 1, record.mark});
+        }
+    };
+    if (size <= static_cast<std::int64_t>(kInPlaceRecords)) {
+        // In the memory the records already have, from the back: every count is at least 1,
+        // so no target lies below its source.
+        const int n = data.size();
+        data.resize(static_cast<int>(size));
+        const auto r = data.records();
+        int target = static_cast<int>(size);
+        for (int source = n; source >= 1; --source) {
+            // Taken out first: its first copy may land where it stood.
+            ReliabilityRecord record = std::move(at(r, source));
+            writeOut(record, [&](ReliabilityRecord&& copy) { at(r, target--) = std::move(copy); });
+        }
+        return DataStatus::Ok;
+    }
+    // Beyond the cache, in order into new memory: each record is written once, where making
+    // room in place would write every added record twice.
     std::vector<ReliabilityRecord> expanded;
     expanded.reserve(static_cast<std::size_t>(size));
     adviseLargePages(expanded);
     for (ReliabilityRecord& record : data.records()) {
-        if (isCensored(record, data.censorMark)) {
-            expanded.push_back(std::move(record));
-            continue;
-        }
-        for (std::int32_t copy = 0; copy < record.count; ++copy) {
-            expanded.push_back(ReliabilityRecord{record.time, 1, record.mark});
-        }
+        writeOut(record, [&](ReliabilityRecord&& copy) { expanded.push_back(std::move(copy)); });
     }
     data.assign(std::move(expanded));
     return DataStatus::Ok;

@@ -614,6 +614,9 @@ TEST(ExpandCountedFailures, WritesCountedFailuresOutOneByOne) {
          {{1, 2, "x"}, {2, 2, "o"}, {3, 3, "A"}},
          {{1, 1, "x"}, {1, 1, "x"}, {2, 2, "o"}, {3, 1, "A"}, {3, 1, "A"}, {3, 1, "A"}}},
         {"nothing to expand", {{1, 1, "x"}, {2, 4, "o"}}, {{1, 1, "x"}, {2, 4, "o"}}},
+        {"records before the first count above 1 stay where they are",
+         {{1, 1, "o"}, {2, 1, "x"}, {3, 2, "x"}},
+         {{1, 1, "o"}, {2, 1, "x"}, {3, 1, "x"}, {3, 1, "x"}}},
         {"empty", {}, {}},
     };
     for (const Case& c : cases) {
